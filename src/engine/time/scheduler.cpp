@@ -51,10 +51,13 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() {
     // Handles may outlive the scheduler: they must read as ended and never reach it again.
     // Moved out first, since letting go of a callback may run code that starts another timer.
-    auto timers = std::move(timers_);
-    for (auto& t : timers) {
-        t->done = true;
-        t->fn = nullptr;
+    while (!timers_.empty()) {
+        auto timers = std::move(timers_);
+        timers_.clear();
+        for (auto& t : timers) {
+            t->done = true;
+            t->fn = nullptr;
+        }
     }
 }
 
