@@ -30,14 +30,14 @@ inline constexpr Millis kDefaultEffectTime = 500ms;
 struct SceneOptions {
     Effect effect = Effect::None;
     Millis time = kDefaultEffectTime;
-    std::any params;  // handed to the scene's create and show
+    std::any params{};  // handed to the scene's create and show
 };
 
 struct OverlayOptions {
     bool isModal = false;  // swallows every touch and tap that the overlay's own objects do not take
     Effect effect = Effect::None;
     Millis time = kDefaultEffectTime;
-    std::any params;
+    std::any params{};
 };
 
 enum class Phase { Will, Did };
