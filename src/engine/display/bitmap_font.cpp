@@ -85,14 +85,14 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, std::string_v
     int declaredPages = -1, declaredChars = -1;
     std::map<int, std::string> pageFiles;
     try {
+        if (text.find('\0') != std::string_view::npos)
+            throw ParseError{"holds binary data, not the text format"};
         std::size_t start = 0;
         while (start <= text.size()) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             const std::string_view line = text.substr(start, end - start);
             start = end + 1;
             ++lineNo;
-            if (line.find('\0') != std::string_view::npos)
-                throw ParseError{"holds binary data, not the text format"};
             const Record r = tokenize(line);
             if (r.tag.empty()) continue;
             if (r.tag == "info") {
