@@ -212,6 +212,10 @@ void Body::displayMoved() {
     world_.pushToSolver(*this, world_.parentToWorld(*object_));
 }
 
-void Body::displayRemoved() { world_.requestRemoval(*this); }
+// Also called from the object's destructor, so the object is let go of at once.
+void Body::displayRemoved() {
+    if (object_->bodyLink() == this) object_->setBodyLink(nullptr);
+    world_.requestRemoval(*this);
+}
 
 }  // namespace engine

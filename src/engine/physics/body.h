@@ -98,7 +98,7 @@ private:
     void updateSleeping();
 
     PhysicsWorld& world_;
-    DisplayObject* object_;  // null once it may be gone; objectLife_ says whether it is alive
+    DisplayObject* object_;  // valid while objectLife_ is, and through the tick that removed it
     Ref<DisplayObject> objectLife_;
     b2Body* body_ = nullptr;
     State state_ = State::Pending;

@@ -248,8 +248,8 @@ void PhysicsWorld::destroy(Body& body) {
     dispatch_->forget(body);
     b2Body* solver = std::exchange(body.body_, nullptr);
     body.lifetime_.end();
-    if (body.object_ && body.object_->bodyLink() == &body) body.object_->setBodyLink(nullptr);
-    // The solver ends the body's contacts and joints at once; the ends are told after it returns.
+    if (body.objectLife_ && body.object_->bodyLink() == &body) body.object_->setBodyLink(nullptr);
+    // The solver ends the body's contacts and joints at once, from inside the call.
     if (solver) solverCall([&] { world_->DestroyBody(solver); });
 }
 
@@ -276,8 +276,7 @@ Affine PhysicsWorld::parentToWorld(const DisplayObject& object) const {
 void PhysicsWorld::reconcile(Body& body, bool afterStep) {
     if (body.state_ != Body::State::Live) return;
     if (!body.objectLife_) {
-        // Gone without being removed, along with whatever held it: nothing of it may be touched.
-        body.object_ = nullptr;
+        // Removed or freed without a word to the body; nothing of the object may be touched now.
         destroy(body);
         return;
     }

@@ -120,20 +120,20 @@ PolygonCheck checkPolygon(const std::vector<Vec2>& vertices) {
     return check;
 }
 
-SolverShape solverShape(const Shape& shape, const Rect& drawn) {
+SolverShape solverShape(const BodyShape& bodyShape, const Rect& drawn) {
     SolverShape out;
-    if (const auto* circle = std::get_if<Circle>(&shape)) {
+    if (const auto* circle = std::get_if<shape::Circle>(&bodyShape)) {
         if (!(circle->radius > 0)) throw std::invalid_argument(fmt::format("a circle needs a radius above 0, not {}", circle->radius));
         b2CircleShape c;
         c.m_radius = engine::toMetres(circle->radius);
         c.m_p = engine::toMetres(circle->centre);
         out.shape = c;
-    } else if (const auto* box = std::get_if<Box>(&shape)) {
+    } else if (const auto* box = std::get_if<shape::Box>(&bodyShape)) {
         if (!(box->size.x > 0 && box->size.y > 0)) {
             throw std::invalid_argument(fmt::format("a box needs a size, not {} by {}", box->size.x, box->size.y));
         }
         out.shape = rectangle(box->size, box->centre, box->rotation, out.insideHull);
-    } else if (const auto* poly = std::get_if<Polygon>(&shape)) {
+    } else if (const auto* poly = std::get_if<shape::Polygon>(&bodyShape)) {
         out.shape = polygon(poly->vertices, out.insideHull);
     } else {
         if (drawn.empty()) {

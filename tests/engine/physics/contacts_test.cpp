@@ -1,0 +1,2 @@
+#include "support/physics_fixture.h"
+TEST(Placeholder, Nothing) {}

@@ -1,0 +1,1 @@
+#include "support/physics_fixture.h"
