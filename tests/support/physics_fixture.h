@@ -28,9 +28,7 @@ public:
     void preCollision(PreContact& c) override {
         if (onPreCollision) onPreCollision(c);
     }
-    void postCollision(const PostContact& c) override {
-        largestForce = std::max(largestForce, c.force);
-    }
+    void postCollision(const PostContact& c) override { largestForce = std::max(largestForce, c.force); }
     int count(ContactPhase phase) const {
         int n = 0;
         for (const Heard& h : heard) n += h.phase == phase;

@@ -82,7 +82,7 @@ struct BodyDef {
     float gravityScale = 1;
     float linearDamping = 0;
     float angularDamping = 0;
-    Vec2 linearVelocity{};        // points per second
+    Vec2 linearVelocity{};      // points per second
     float angularVelocity = 0;  // degrees per second, clockwise
 
     // The elements this definition describes, in order.

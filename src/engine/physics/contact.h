@@ -17,7 +17,7 @@ struct Contact {
     DisplayObject& other;
     Body& selfBody;
     Body& otherBody;
-    int selfElement;   // index of the touching element in each body's definition
+    int selfElement;  // index of the touching element in each body's definition
     int otherElement;
     Vec2 point;       // where they touch, in stage points
     Vec2 worldPoint;  // the same, in the world group's points

@@ -21,7 +21,9 @@ Body& bodyOf(b2Fixture* fixture) {
     return *reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
 }
 
-int elementOf(b2Fixture* fixture) { return static_cast<int>(fixture->GetUserData().pointer); }
+int elementOf(b2Fixture* fixture) {
+    return static_cast<int>(fixture->GetUserData().pointer);
+}
 
 // Where two elements touch: the middle of the solver's contact points, or, for sensors and for
 // contacts that have just let go, the middle of where their bounding boxes meet.
@@ -141,8 +143,12 @@ void ContactDispatch::PostSolve(b2Contact* contact, const b2ContactImpulse* impu
     const Vec2 world = contactPoint(contact);
     const Vec2 stage = world_.worldToStage(world);
     const int ea = elementOf(fa), eb = elementOf(fb);
-    if (la) la->postCollision({{ContactPhase::Began, *a.object_, *b.object_, a, b, ea, eb, stage, world}, force, friction});
-    if (lb) lb->postCollision({{ContactPhase::Began, *b.object_, *a.object_, b, a, eb, ea, stage, world}, force, friction});
+    if (la)
+        la->postCollision(
+            {{ContactPhase::Began, *a.object_, *b.object_, a, b, ea, eb, stage, world}, force, friction});
+    if (lb)
+        lb->postCollision(
+            {{ContactPhase::Began, *b.object_, *a.object_, b, a, eb, ea, stage, world}, force, friction});
 }
 
 void ContactDispatch::SayGoodbye(b2Joint* joint) {

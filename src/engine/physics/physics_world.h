@@ -91,7 +91,7 @@ private:
 
     // Display and solver placements.
     Affine parentToWorld(const DisplayObject& object) const;
-    void reconcile(Body& body, bool afterStep);
+    void reconcile(Body& body, bool afterStep, const Group* root);
     void pushToSolver(Body& body, const Affine& parentToWorld);
     void pullFromSolver(Body& body, const Affine& parentToWorld);
     void wakeOverlapping(b2Body& body);
@@ -100,9 +100,9 @@ private:
     std::unique_ptr<b2World> world_;
     Ref<Group> root_;
     bool running_ = false;
-    bool syncing_ = false;   // the world itself is placing display objects
-    int solverCalls_ = 0;    // inside a solver call that can end contacts
-    bool silent_ = false;    // ending everything: nobody hears about it
+    bool syncing_ = false;                       // the world itself is placing display objects
+    int solverCalls_ = 0;                        // inside a solver call that can end contacts
+    bool silent_ = false;                        // ending everything: nobody hears about it
     std::vector<std::unique_ptr<Body>> bodies_;  // creation order, which dispatch follows
     std::vector<std::unique_ptr<Joint>> joints_;
     std::vector<std::function<void()>> deferred_;

@@ -186,10 +186,10 @@ public:
 
 TEST_F(ContactsTest, ABodyReportsToItsListenerWithTheElementsThatTouch) {
     // A floor of two elements: the ball lands on the second.
-    Probe& ground = box(*root, {0, 110}, {200, 20},
-                        {.elements = {{.shape = shape::Box{{100, 20}, {-50, 0}}},
-                                      {.shape = shape::Box{{100, 20}, {50, 0}}}},
-                         .type = BodyType::Static});
+    Probe& ground = box(
+        *root, {0, 110}, {200, 20},
+        {.elements = {{.shape = shape::Box{{100, 20}, {-50, 0}}}, {.shape = shape::Box{{100, 20}, {50, 0}}}},
+         .type = BodyType::Static});
     Probe& falling = ball({50, 94.6f});
     Rope& rope = root->add<Rope>();
     Probe& link = box(rope, {-50, 94.6f}, {10, 10});
@@ -208,7 +208,7 @@ TEST_F(ContactsTest, ABodyReportsToItsListenerWithTheElementsThatTouch) {
 
 TEST_F(ContactsTest, TheContactForceIsTheImpulseThatStopsTheFall) {
     floor(100);
-    Probe& low = ball({0, 35});    // 60 points up
+    Probe& low = ball({0, 35});     // 60 points up
     Probe& high = ball({40, -85});  // 180 points up
     step(120);
     const float mass = bodyOf(low).mass();

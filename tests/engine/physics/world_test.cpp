@@ -17,11 +17,11 @@ using ::testing::HasSubstr;
 struct WorldTest : ::testing::Test, PhysicsFixture {};
 
 const BodyDef kNormalSaw{.shape = shape::Circle{16},
-                             .density = 2,
-                             .friction = 0.2f,
-                             .bounce = 0.3f,
-                             .filter = {.group = -1},
-                             .gravityScale = 0.7f};
+                         .density = 2,
+                         .friction = 0.2f,
+                         .bounce = 0.3f,
+                         .filter = {.group = -1},
+                         .gravityScale = 0.7f};
 
 TEST_F(WorldTest, ANormalSawPushedForOneStepMovesAtTheSettledSpeed) {
     auto& saw = root->add<engine::Circle>(16.f);
@@ -56,7 +56,9 @@ std::vector<Vec2> runScene() {
     return placements;
 }
 
-TEST(WorldDeterminism, TheSameInputsGiveTheSamePlacementsToTheBit) { EXPECT_EQ(runScene(), runScene()); }
+TEST(WorldDeterminism, TheSameInputsGiveTheSamePlacementsToTheBit) {
+    EXPECT_EQ(runScene(), runScene());
+}
 
 TEST_F(WorldTest, BodiesLiveInTheRootGroupsFrame) {
     root->setPosition({100, 50});  // the world group's pan and zoom never reach a body
@@ -145,7 +147,9 @@ TEST_F(WorldTest, UnusableShapesAreRefusedWithAReadableError) {
         {"nine vertices",
          {.shape = P{{{0, 0}, {10, 0}, {20, 5}, {25, 15}, {20, 25}, {10, 30}, {0, 30}, {-5, 20}, {-5, 10}}}},
          "at most 8 vertices, this one has 9"},
-        {"a repeated vertex", {.shape = P{{{0, 0}, {10, 0}, {10, 10}, {10, 10.01f}}}}, "vertices 3 and 4 coincide"},
+        {"a repeated vertex",
+         {.shape = P{{{0, 0}, {10, 0}, {10, 10}, {10, 10.01f}}}},
+         "vertices 3 and 4 coincide"},
         {"collinear", {.shape = P{{{0, 0}, {10, 0}, {20, 0}}}}, "all lie on one line"},
         {"a sliver", {.shape = P{{{0, 0}, {30, 0}, {60, 0.00001f}}}}, "encloses no area"},
         {"a point circle", {.shape = shape::Circle{0}}, "radius above 0"},
