@@ -26,7 +26,8 @@ struct Contact {
     bool ended() const { return phase == ContactPhase::Ended; }
 };
 
-// Before the solver resolves a touching contact, each step while it lasts (not for sensors).
+// Before the solver resolves a touching contact, each step while it lasts and the bodies are awake
+// (not for sensors). Its phase reads Began, as does a PostContact's.
 struct PreContact : Contact {
     explicit PreContact(const Contact& contact) : Contact(contact) {}
     // Lets the bodies pass through each other for this step; the contact itself goes on.

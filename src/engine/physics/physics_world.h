@@ -5,7 +5,8 @@
 // it leaves the body working. After each step the objects follow their bodies.
 //
 // During a step (that is, inside contact handlers) removing, moving, re-typing or disabling a
-// body, and making or removing a joint, wait for the end of the step.
+// body, and making or removing a joint, wait for the end of the step. Removing a body, or its
+// object, ends its contacts without a word to either party.
 #include "engine/base/geometry.h"
 #include "engine/base/lifetime.h"
 #include "engine/physics/body.h"
@@ -50,13 +51,15 @@ public:
     // True inside a step, when structural changes wait for its end.
     bool stepping() const;
 
+    // Bodies live in this group's frame; until there is one, in the stage's.
     void setRoot(Group& root);
     Group* root() const;
     void setGravity(Vec2 metresPerSecondSquared);
     Vec2 gravity() const;
 
-    // Gives the object a body. Throws std::invalid_argument, saying why, when a shape is unusable,
-    // the object already has a body or has been removed.
+    // Gives the object a body, which ends when the object is removed (hold a Ref<Body> beyond
+    // that). Throws std::invalid_argument, saying why, when a shape is unusable, the object already
+    // has a body or has been removed.
     Body& addBody(DisplayObject& object, const BodyDef& def = {});
     static Body* bodyOf(const DisplayObject& object);
     void removeBody(DisplayObject& object);
