@@ -62,13 +62,14 @@ public:
     virtual ~Canvas() = default;
     virtual Vec2 outputSize() const = 0;
     // The `source` rectangle of a texture (in its pixels) drawn over `dest` (local points).
-    virtual void drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput, Color tint) = 0;
+    virtual void drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput,
+                           Color tint) = 0;
     virtual void fillPolygon(std::span<const Vec2> localPoints, const Affine& toOutput, Color color) = 0;
-    virtual void strokePolyline(std::span<const Vec2> localPoints, bool closed, float width, const Affine& toOutput,
-                                Color color) = 0;
+    virtual void strokePolyline(std::span<const Vec2> localPoints, bool closed, float width,
+                                const Affine& toOutput, Color color) = 0;
     // Rasterised at the output's own resolution, so text stays sharp at any window size.
-    virtual void drawText(const TextStyle& style, const TextLayout& layout, Vec2 topLeft, const Affine& toOutput,
-                          Color color) = 0;
+    virtual void drawText(const TextStyle& style, const TextLayout& layout, Vec2 topLeft,
+                          const Affine& toOutput, Color color) = 0;
     // Clips to a local rectangle (intersected with the current clip) until the matching popClip.
     virtual void pushClip(Rect localRect, const Affine& toOutput) = 0;
     virtual void popClip() = 0;

@@ -98,7 +98,9 @@ public:
     bool hasInputHandlers() const { return onTouch || onTap || handlesInput_; }
 
     // Drawing: called only for visible objects with alpha above 0, with the accumulated alpha.
-    virtual void draw(Canvas& canvas, const Affine& toOutput, float alpha) const { (void)canvas, (void)toOutput, (void)alpha; }
+    virtual void draw(Canvas& canvas, const Affine& toOutput, float alpha) const {
+        (void)canvas, (void)toOutput, (void)alpha;
+    }
 
     BodyLink* bodyLink() const { return bodyLink_; }
     void setBodyLink(BodyLink* link) { bodyLink_ = link; }

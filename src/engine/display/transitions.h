@@ -16,8 +16,25 @@ namespace engine {
 class DisplayObject;
 
 enum class Easing {
-    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InExpo, OutExpo, InOutExpo,
-    InSine, OutSine, InOutSine, InBack, OutBack, InOutBack, OutElastic, OutBounce, ContinuousLoop
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutElastic,
+    OutBounce,
+    ContinuousLoop
 };
 float ease(Easing easing, float t);  // t from 0 to 1
 
