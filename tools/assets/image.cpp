@@ -16,7 +16,7 @@ Image Image::fromPremultipliedArgb(const unsigned char* data, int width, int hei
         const auto* row = data + std::size_t(y) * stride;
         for (int x = 0; x < width; ++x) {
             std::uint32_t argb;
-            std::memcpy(&argb, row + 4 * x, sizeof argb);
+            std::memcpy(&argb, row + std::size_t(4) * x, sizeof argb);
             const std::uint32_t a = argb >> 24;
             Rgba& p = image.at(x, y);
             p.a = std::uint8_t(a);

@@ -31,10 +31,11 @@ public:
     Ref(T* object) {                                                     // NOLINT
         if (object) *this = Ref(*object);
     }
-    // clang-format off: the formatter of Debian 12 cannot lay out a requires-clause yet.
+    // The formatter of Debian 12 cannot lay out a requires-clause yet.
+    // clang-format off
     template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-        : ptr_(other.ptr_), life_(other.life_) {}  // NOLINT
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}  // NOLINT
     // clang-format on
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
