@@ -3,6 +3,7 @@
 // nothing once the owner has ended it. Timers, transitions and listeners registered against a
 // Lifetime end with it.
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -31,12 +32,9 @@ public:
     Ref(T* object) {                                                     // NOLINT
         if (object) *this = Ref(*object);
     }
-    // The formatter of Debian 12 cannot lay out a requires-clause yet.
-    // clang-format off
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}  // NOLINT
-    // clang-format on
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), life_(other.life_) {}  // NOLINT
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }
