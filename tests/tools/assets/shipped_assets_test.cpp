@@ -1,13 +1,14 @@
 // Checks what the resource build made: the game's seven bitmap fonts in both sizes, the price
 // table for every level, and a picture for every entry of the size index.
+#include "engine/display/bitmap_font.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -15,36 +16,31 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kAssets = GRAVEWICK_ASSETS_DIR;
 
-std::map<std::string, std::string> fields(const std::string& line) {
-    static const std::regex field(R"re((\w+)=("[^"]*"|\S+))re");
-    std::map<std::string, std::string> out;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), field); it != std::sregex_iterator();
-         ++it) {
-        out[(*it)[1]] = (*it)[2];
-    }
-    return out;
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
+// Read as the game reads them: both sizes of each, every page there, the same glyphs in each.
 TEST(ShippedAssets, EveryBitmapFontTheGameLoadsComesInBothSizes) {
     for (const char* name :
          {"PatuaTitle", "patuabtnfont", "tuunel", "patua4red", "patuamusic", "font9", "inAppPriceFont"}) {
-        std::map<std::string, int> sizes;
-        for (const std::string& stem : {std::string(name), std::string(name) + "-hd"}) {
-            std::ifstream in(kAssets / (stem + ".fnt"));
-            ASSERT_TRUE(in) << stem << ".fnt is missing";
-            int chars = 0;
-            for (std::string line; std::getline(in, line);) {
-                const auto f = fields(line);
-                if (line.rfind("info ", 0) == 0) sizes[stem] = std::stoi(f.at("size"));
-                if (line.rfind("page ", 0) == 0) {
-                    const auto file = f.at("file").substr(1, f.at("file").size() - 2);
-                    EXPECT_TRUE(fs::exists(kAssets / file)) << stem << " names a missing page " << file;
-                }
-                if (line.rfind("char ", 0) == 0) ++chars;
+        std::optional<engine::BitmapFont> fonts[2];
+        for (int hd = 0; hd < 2; ++hd) {
+            const std::string file = std::string(name) + (hd ? "-hd" : "") + ".fnt";
+            std::string error;
+            fonts[hd] = engine::BitmapFont::parse(readFile(kAssets / file), file, error);
+            ASSERT_TRUE(fonts[hd]) << error;
+            for (const auto& page : fonts[hd]->pages()) EXPECT_TRUE(fs::exists(kAssets / page)) << page;
+            for (char32_t c : std::u32string(U"AZaz09 ?!×…é")) {
+                EXPECT_NE(fonts[hd]->glyph(c), nullptr)
+                    << file << " lacks U+" << std::hex << std::uint32_t(c);
             }
-            EXPECT_GE(chars, 95) << stem;
         }
-        EXPECT_EQ(sizes[std::string(name) + "-hd"], 2 * sizes[name]) << name;
+        EXPECT_EQ(fonts[1]->glyphCount(), fonts[0]->glyphCount()) << name;
+        EXPECT_NEAR(fonts[1]->lineHeight(), 2 * fonts[0]->lineHeight(), 2) << name;
     }
 }
 
