@@ -1,5 +1,7 @@
 #include "font_style.h"
 
+#include "engine/display/bitmap_font.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -16,35 +18,6 @@ Rgba parseColour(const std::string& text, bool& ok) {
     return {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : std::uint8_t(0xff)};
 }
 
-std::u32string decodeUtf8(const std::string& text, bool& ok) {
-    std::u32string out;
-    ok = true;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80         ? 1
-                           : (lead >> 5) == 6  ? 2
-                           : (lead >> 4) == 14 ? 3
-                           : (lead >> 3) == 30 ? 4
-                                               : 0;
-        if (length == 0 || i + length > text.size()) {
-            ok = false;
-            return out;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7f >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next >> 6) != 2) {
-                ok = false;
-                return out;
-            }
-            c = (c << 6) | (next & 0x3f);
-        }
-        out.push_back(c);
-        i += length;
-    }
-    return out;
-}
-
 namespace {
 
 // Reads one entry of "fonts"; `shared` holds the defaults that every entry may override.
@@ -56,11 +29,11 @@ std::string readStyle(const nlohmann::json& entry, const nlohmann::json& shared,
     if (!entry.contains("name") || !entry["name"].is_string()) return "a font without a \"name\"";
     style.name = entry["name"];
     const auto where = "font \"" + style.name + "\": ";
-    if (auto* size = value("size"); !size || !size->is_number_integer() || *size < 6 || *size > 256) {
+    const auto* size = value("size");
+    if (!size || !size->is_number_integer() || *size < 6 || *size > 256) {
         return where + "\"size\" must be a whole number of pixels from 6 to 256";
-    } else {
-        style.size = *size;
     }
+    style.size = *size;
     bool ok = false;
     auto* fill = value("fill");
     if (fill && fill->is_string()) {
@@ -81,8 +54,9 @@ std::string readStyle(const nlohmann::json& entry, const nlohmann::json& shared,
     for (auto [key, target] :
          {std::pair{"outlineWidth", &style.outlineWidth}, std::pair{"shadowDrop", &style.shadowDrop}}) {
         if (auto* share = value(key)) {
-            if (!share->is_number() || *share < 0 || *share > 0.5)
+            if (!share->is_number() || *share < 0 || *share > 0.5) {
                 return where + "\"" + key + "\" must lie in 0..0.5";
+            }
             *target = *share;
         }
     }
@@ -92,9 +66,8 @@ std::string readStyle(const nlohmann::json& entry, const nlohmann::json& shared,
         if (!source->contains("characters")) continue;
         const auto& extra = (*source)["characters"];
         if (!extra.is_string()) return where + "\"characters\" must be a string";
-        const auto decoded = decodeUtf8(extra, ok);
-        if (!ok) return where + "\"characters\" is not UTF-8";
-        for (char32_t c : decoded) {
+        // The JSON reader has checked the text is UTF-8 already.
+        for (const std::uint32_t c : engine::decodeUtf8(extra.get<std::string>())) {
             if (style.characters.find(c) == std::u32string::npos) style.characters.push_back(c);
         }
     }

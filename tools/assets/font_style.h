@@ -29,6 +29,4 @@ FontStyles readFontStyles(const std::filesystem::path& file);
 // "#rrggbb" or "#rrggbbaa"; `ok` tells whether it parsed.
 Rgba parseColour(const std::string& text, bool& ok);
 
-std::u32string decodeUtf8(const std::string& text, bool& ok);
-
 }  // namespace assets
