@@ -56,6 +56,12 @@ void Input::touchCancel(int id, Vec2 point) {
     std::erase_if(fingers_, [id](const Finger& g) { return g.id == id; });
 }
 
+void Input::cancelAll() {
+    std::vector<std::pair<int, Vec2>> down;
+    for (const Finger& f : fingers_) down.emplace_back(f.id, f.start);
+    for (const auto& [id, at] : down) touchCancel(id, at);
+}
+
 void Input::dispatch(int id, TouchPhase phase, Vec2 point) {
     Finger* f = finger(id);
     if (!f || f->swallowed || blocked()) return;

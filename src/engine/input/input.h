@@ -64,6 +64,8 @@ public:
     void touchMove(int finger, Vec2 point);
     void touchUp(int finger, Vec2 point);
     void touchCancel(int finger, Vec2 point);
+    // Runtime only: every finger down is cancelled where it went down (the app lost the fingers).
+    void cancelAll();
     // Runtime only: every key listener hears the key; true when one of them handled it.
     bool key(Key key, KeyPhase phase);
     // Runtime only: sends a SystemEvent on the event bus.

@@ -57,14 +57,14 @@ void place(DisplayObject& view, const ViewPose& pose, Vec2 stageSize) {
 
 TransitionSpec towards(const ViewPose& pose, Vec2 stageSize, Millis time) {
     const Vec2 p = placement(pose, stageSize);
-    TransitionSpec spec;
-    spec.x = p.x;
-    spec.y = p.y;
-    spec.xScale = pose.scale;
-    spec.yScale = pose.scale;
-    spec.alpha = pose.alpha;
-    spec.time = time;
-    return spec;
+    TransitionSpec motion;
+    motion.x = p.x;
+    motion.y = p.y;
+    motion.xScale = pose.scale;
+    motion.yScale = pose.scale;
+    motion.alpha = pose.alpha;
+    motion.time = time;
+    return motion;
 }
 
 }  // namespace engine
