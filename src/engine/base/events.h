@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,24 @@ private:
     std::uint64_t id_ = 0;
 };
 
+namespace detail {
+// The event type a listener takes, read off its call operator.
+template <class F>
+struct EventOf : EventOf<decltype(&F::operator())> {};
+template <class C, class R, class E>
+struct EventOf<R (C::*)(const E&) const> {
+    using type = E;
+};
+template <class C, class R, class E>
+struct EventOf<R (C::*)(const E&)> {
+    using type = E;
+};
+template <class F>
+concept Listener = requires {
+    &std::decay_t<F>::operator();
+};
+}  // namespace detail
+
 class EventBus {
 public:
     EventBus() = default;
@@ -48,6 +67,17 @@ public:
     template <class E>
     void listen(std::function<void(const E&)> fn, const Lifetime& owner) {
         add(typeid(E), erase(std::move(fn)), owner.watch(), true);
+    }
+    // The same, with the event type taken from the listener: listen([](const Hit& hit) {...}).
+    template <detail::Listener F>
+    Subscription listen(F&& fn) {
+        using E = typename detail::EventOf<std::decay_t<F>>::type;
+        return listen<E>(std::function<void(const E&)>(std::forward<F>(fn)));
+    }
+    template <detail::Listener F>
+    void listen(F&& fn, const Lifetime& owner) {
+        using E = typename detail::EventOf<std::decay_t<F>>::type;
+        listen<E>(std::function<void(const E&)>(std::forward<F>(fn)), owner);
     }
     template <class E>
     void send(const E& event) {

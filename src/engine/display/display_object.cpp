@@ -62,6 +62,13 @@ Vec2 DisplayObject::contentToLocal(Vec2 p) const {
     return contentTransform().inverse().apply(p);
 }
 
+bool DisplayObject::isShown() const {
+    if (removed()) return false;
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->visible_ || o->alpha_ <= 0) return false;
+    return true;
+}
+
 void DisplayObject::removeSelf() {
     if (removed()) return;
     std::unique_ptr<DisplayObject> owned;

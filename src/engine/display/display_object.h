@@ -47,7 +47,8 @@ struct DisplayContext {
     void freeRemoved();
 };
 
-// Implemented by the physics layer for an object that carries a body.
+// Implemented by the physics layer for an object that carries a body. The link must outlive the
+// object, or be cleared with setBodyLink(nullptr) before it goes.
 class BodyLink {
 public:
     virtual ~BodyLink() = default;
@@ -125,6 +126,8 @@ public:
     bool hasInputHandlers() const { return onTouch || onTap || handlesInput_; }
     // Shown, and not so transparent that touches pass through.
     bool takesInput() const { return visible_ && (alpha_ > 0 || hitTestable_); }
+    // In the tree and drawn: neither it nor any group above it is hidden or fully transparent.
+    bool isShown() const;
 
     // Draws this object (and, for a group, its children) if it is visible and not transparent.
     void render(Canvas& canvas, const Affine& parentToOutput, float parentAlpha) const;

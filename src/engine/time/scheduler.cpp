@@ -50,9 +50,14 @@ Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
     // Handles may outlive the scheduler: they must read as ended and never reach it again.
-    for (auto& t : timers_) {
-        t->done = true;
-        t->fn = nullptr;
+    // Moved out first, since letting go of a callback may run code that starts another timer.
+    while (!timers_.empty()) {
+        auto timers = std::move(timers_);
+        timers_.clear();
+        for (auto& t : timers) {
+            t->done = true;
+            t->fn = nullptr;
+        }
     }
 }
 

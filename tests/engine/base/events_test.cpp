@@ -24,7 +24,7 @@ TEST(EventBus, DeliversByTypeInRegistrationOrder) {
     std::vector<std::string> heard;
     auto a = bus.listen<Ping>([&](const Ping& p) { heard.push_back("a" + std::to_string(p.n)); });
     auto b = bus.listen<Ping>([&](const Ping& p) { heard.push_back("b" + std::to_string(p.n)); });
-    auto c = bus.listen<Pong>([&](const Pong& p) { heard.push_back(p.text); });
+    auto c = bus.listen([&](const Pong& p) { heard.push_back(p.text); });  // the type read off the lambda
     bus.send(Ping{1});
     bus.send(Pong{"pong"});
     EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "pong"}));

@@ -109,11 +109,12 @@ TEST_F(ParticlesTest, ParticlesLeavingTheScreenAreDropped) {
     debris.scaleOutSpeed = 0;
     Emitter& e = root->add<Emitter>(debris, Emission{.perSecond = 60, .duration = 50ms});
     e.setPosition({240, 160});
+    engine::Ref<Emitter> ref = e;
     e.start();
     ticks(4);
     EXPECT_GT(e.particleCount(), 0);
-    ticks(12);  // 2000 points a second leaves a 480-point stage in well under 200 ms
-    EXPECT_EQ(e.particleCount(), 0);
+    ticks(12);          // 2000 points a second leaves a 480-point stage in well under 200 ms
+    EXPECT_FALSE(ref);  // gone long before the pieces' life time, with its pieces
 }
 
 }  // namespace

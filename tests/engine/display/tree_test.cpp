@@ -120,6 +120,11 @@ TEST_F(TreeTest, ObjectsAtListsFrontToBackAndSkipsWhatTakesNoInput) {
     front.setVisible(false);
     expected = {&under, &back, root.get()};
     EXPECT_EQ(engine::objectsAt(*root, {0, 0}), expected);
+
+    EXPECT_FALSE(faint.isShown());  // its group is hidden
+    EXPECT_TRUE(under.isShown());
+    back.setAlpha(0);
+    EXPECT_FALSE(under.isShown());
 }
 
 // Handlers that remove their own object, its parent or the whole tree, from each kind of callback.
