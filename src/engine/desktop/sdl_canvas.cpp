@@ -31,6 +31,7 @@ Vec2 SdlCanvas::outputSize() const {
 }
 
 void SdlCanvas::begin(Color background) {
+    resources_.beginFrame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

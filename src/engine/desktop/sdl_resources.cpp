@@ -1,6 +1,7 @@
 #include "engine/desktop/sdl_resources.h"
 
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -127,8 +128,9 @@ struct SdlResources::Face {
     int quarterPixels = 0;  // the size `font` is set to
 };
 
-SdlResources::SdlResources(SDL_Renderer* renderer, ResourceFiles files, FontTable fonts, MissingReport onMissing)
-    : renderer_(renderer), files_(std::move(files)), fontTable_(std::move(fonts)), onMissing_(std::move(onMissing)) {
+SdlResources::SdlResources(SDL_Renderer* renderer, Directories directories, FontTable fonts,
+                           MissingReport onMissing)
+    : renderer_(renderer), directories_(std::move(directories)), fontTable_(std::move(fonts)), onMissing_(std::move(onMissing)) {
     if (!TTF_WasInit() && TTF_Init() != 0) log("text cannot be drawn: {}", TTF_GetError());
     loadManifests();
 }
@@ -148,7 +150,7 @@ void SdlResources::reportMissing(const std::string& what) {
 }
 
 void SdlResources::loadManifests() {
-    for (const fs::path& folder : files_.folders()) {
+    for (const fs::path& folder : directories_.resources) {
         std::ifstream in(folder / "images.json");
         if (!in) continue;
         const auto doc = nlohmann::json::parse(in, nullptr, false);
@@ -169,7 +171,7 @@ const ImageInfo* SdlResources::image(std::string_view path) {
         return it->second ? &pictures_[it->second - 1]->info : nullptr;
 
     TextureId id = 0;
-    if (const auto file = files_.find(path)) {
+    if (const auto file = directories_.findResource(path)) {
         std::optional<std::array<int, 2>> pixels = pngSize(*file);
         if (!pixels) {
             // Not a PNG: decode it to learn its size.
@@ -334,6 +336,10 @@ SdlResources::RasterLine SdlResources::rasterLine(const TextStyle& style, std::s
     return {entry.texture, entry.width, entry.height, entry.pixelsPerPoint};
 }
 
+void SdlResources::beginFrame() {
+    for (auto& p : pictures_) p->used = false;
+}
+
 void SdlResources::endFrame() {
     ++frame_;
     constexpr std::uint64_t kKeepFrames = 90;
@@ -351,7 +357,11 @@ const BitmapFont* SdlResources::bitmapFont(std::string_view name) {
     SDL_GetRendererOutputSize(renderer_, nullptr, &outputHeight);
     const BitmapFontFile file = bitmapFontFile(name, 320, 320.f / static_cast<float>(std::max(outputHeight, 1)));
     std::unique_ptr<BitmapFont> font;
-    if (const auto text = files_.read(file.path)) {
+    if (const auto found = directories_.findResource(file.path); !found) {
+        reportMissing(fmt::format("bitmap font {} does not exist", file.path));
+    } else if (const auto text = readFile(*found); !text) {
+        reportMissing(text.error().message);
+    } else {
         std::string error;
         if (auto parsed = BitmapFont::parse(*text, file.path, error)) {
             font = std::make_unique<BitmapFont>(std::move(*parsed));
@@ -359,19 +369,15 @@ const BitmapFont* SdlResources::bitmapFont(std::string_view name) {
         } else {
             reportMissing(error);
         }
-    } else {
-        reportMissing(fmt::format("bitmap font {} does not exist", file.path));
     }
     return bitmapFonts_.emplace(std::string(name), std::move(font)).first->second.get();
 }
 
 void SdlResources::releaseUnused() {
     for (auto& p : pictures_) {
-        if (!p->used) {
-            for (SDL_Texture* t : p->copies) SDL_DestroyTexture(t);
-            p->copies.clear();
-        }
-        p->used = false;
+        if (p->used) continue;
+        for (SDL_Texture* t : p->copies) SDL_DestroyTexture(t);
+        p->copies.clear();
     }
 }
 

@@ -8,9 +8,9 @@
 // Text is measured at a fixed fine resolution, so layouts are the same whatever the window, and
 // rasterised at the resolution it is drawn at. Whatever cannot be had is reported once, by name.
 #include "engine/desktop/font_table.h"
-#include "engine/desktop/resource_files.h"
 #include "engine/display/bitmap_font.h"
 #include "engine/display/canvas.h"
+#include "engine/storage/directories.h"
 
 #include <functional>
 #include <map>
@@ -32,7 +32,7 @@ public:
     using MissingReport = std::function<void(std::string_view what)>;
     // `renderer` must outlive this. `onMissing` hears of each missing or unreadable picture, font
     // or face once, after it has been logged.
-    SdlResources(SDL_Renderer* renderer, ResourceFiles files, FontTable fonts, MissingReport onMissing = {});
+    SdlResources(SDL_Renderer* renderer, Directories directories, FontTable fonts, MissingReport onMissing = {});
     ~SdlResources() override;
     SdlResources(const SdlResources&) = delete;
     SdlResources& operator=(const SdlResources&) = delete;
@@ -53,10 +53,11 @@ public:
         float pixelsPerPoint = 1;  // as rasterised, which may differ slightly from the one asked
     };
     RasterLine rasterLine(const TextStyle& style, std::string_view line, float pixelsPerPoint);
-    // Called once a frame has been drawn: text that has not been drawn for a while is let go.
+    // Around each frame: releaseUnused() lets go of the pictures that the last frame did not draw,
+    // and text that has not been drawn for a while is let go as frames end.
+    void beginFrame();
     void endFrame();
 
-    const ResourceFiles& files() const { return files_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
@@ -76,7 +77,7 @@ private:
     _TTF_Font* sized(Face& face, int quarterPixels);
 
     SDL_Renderer* renderer_;
-    ResourceFiles files_;
+    Directories directories_;
     FontTable fontTable_;
     MissingReport onMissing_;
     std::unordered_set<std::string> reported_;
