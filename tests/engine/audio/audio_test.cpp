@@ -2,7 +2,7 @@
 #include "engine/audio/silent_device.h"
 #include "engine/storage/directories.h"
 
-#include "mp3_fixture.h"
+#include "support/mp3_fixture.h"
 
 #include <gtest/gtest.h>
 

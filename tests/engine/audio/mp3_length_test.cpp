@@ -1,6 +1,6 @@
 #include "engine/audio/mp3_length.h"
 
-#include "mp3_fixture.h"
+#include "support/mp3_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "engine/storage/directories.h"
 #include "engine/storage/files.h"
 
-#include "../support/loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/desktop/sdl_audio.h"
 #include "engine/storage/directories.h"
 
-#include "../audio/mp3_fixture.h"
+#include "support/mp3_fixture.h"
 
 #include <gtest/gtest.h>
 
