@@ -13,8 +13,8 @@ constexpr const char* tuunelFont = "tuunel";
 
 engine::BitmapText& addBalanceLabel(Game& game, engine::Group& parent, Currency currency, engine::Vec2 at,
                                     float scale) {
-    auto& label = parent.add<engine::BitmapText>(tuunelFont, engine::formatNumber(game.wallet.balance(currency)),
-                                                 engine::TextAlign::Center);
+    auto& label = parent.add<engine::BitmapText>(
+        tuunelFont, engine::formatNumber(game.wallet.balance(currency)), engine::TextAlign::Center);
     label.setPosition(at);
     label.setScale(scale);
     game.runtime.events().listen(

@@ -7,8 +7,8 @@
 
 namespace gw {
 
-void loadSoundButton(Game& game, engine::Group& parent, const std::string& offImage, const std::string& onImage,
-                     engine::Vec2 size, engine::Vec2 centre) {
+void loadSoundButton(Game& game, engine::Group& parent, const std::string& offImage,
+                     const std::string& onImage, engine::Vec2 size, engine::Vec2 centre) {
     struct Pair {
         engine::Ref<engine::Button> on, off;
         void show(bool muted) const {

@@ -13,7 +13,7 @@ namespace gw {
 
 class Game;
 
-void loadSoundButton(Game& game, engine::Group& parent, const std::string& offImage, const std::string& onImage,
-                     engine::Vec2 size, engine::Vec2 centre);
+void loadSoundButton(Game& game, engine::Group& parent, const std::string& offImage,
+                     const std::string& onImage, engine::Vec2 size, engine::Vec2 centre);
 
 }  // namespace gw

@@ -41,7 +41,8 @@ TEST_F(GoalsTest, CompletingAGoalRedrawsTheLabelsAndPaysNothing) {
     launch();
     game().wallet.addCoins(12345);
     auto& view = runtime().scenes().current()->view();
-    engine::Ref<engine::BitmapText> coins = addBalanceLabel(game(), view, Currency::coins, {100, 20}, hudLabelScale);
+    engine::Ref<engine::BitmapText> coins =
+        addBalanceLabel(game(), view, Currency::coins, {100, 20}, hudLabelScale);
     EXPECT_EQ(coins->text(), "12,345");
     int redraws = 0;
     auto heard = runtime().events().listen([&](const WalletChanged&) { ++redraws; });
@@ -56,7 +57,7 @@ TEST_F(GoalsTest, CompletingAGoalRedrawsTheLabelsAndPaysNothing) {
     game().wallet.spend(Currency::coins, 345);
     EXPECT_EQ(coins->text(), "12,000");
     coins->removeSelf();
-    game().wallet.addCoins(1) ;
+    game().wallet.addCoins(1);
     EXPECT_FALSE(coins) << "a removed label is left alone";
 }
 

@@ -19,8 +19,9 @@ protected:
         for (const auto& [sound, name] : soundFiles) {
             const fs::path path = ownResources / name;
             fs::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
     }
     engine::Audio& audio() { return run->audio; }
@@ -39,7 +40,8 @@ TEST_F(SoundsTest, TheSwitchSilencesWhatStartsLaterAndLeavesTheMusicPlaying) {
     audio().takeStarted();
 
     tapAt({100, 100});
-    EXPECT_EQ(audio().takeStarted(), std::vector<std::string>{"sounds/MainButton.mp3"}) << "switching off clicks";
+    EXPECT_EQ(audio().takeStarted(), std::vector<std::string>{"sounds/MainButton.mp3"})
+        << "switching off clicks";
     EXPECT_TRUE(game().saves.gameData->soundMute);
     EXPECT_TRUE(audio().isChannelActive(menuMusicChannel)) << "music that runs keeps running";
     EXPECT_FALSE(game().playSound(Sound::zombieKillSound));
