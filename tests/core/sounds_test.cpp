@@ -2,7 +2,6 @@
 // that the tunnel map keeps for music.
 #include "core/sound_button.h"
 #include "support/game_fixture.h"
-#include "support/mp3_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -13,17 +12,7 @@ using ::testing::HasSubstr;
 
 class SoundsTest : public GameFixture {
 protected:
-    SoundsTest() {
-        // A second of silence under every name the table asks for.
-        const auto bytes = engine::testing::repeat(engine::testing::mpeg1Frame(), 40);
-        for (const auto& [sound, name] : soundFiles) {
-            const fs::path path = ownResources / name;
-            fs::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-        }
-    }
+    SoundsTest() { provideSounds(); }
     engine::Audio& audio() { return run->audio; }
     void tapAt(engine::Vec2 p) {
         runtime().touch(engine::TouchPhase::Began, 0, p);

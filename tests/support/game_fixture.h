@@ -11,6 +11,7 @@
 #include "engine/services/house_ads.h"
 #include "engine/storage/directories.h"
 #include "support/fake_resources.h"
+#include "support/mp3_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,18 @@ protected:
         fs::create_directories(ownResources);
     }
     ~GameFixture() override { quit(); }
+
+    // A second of silence under every name the sound table asks for.
+    void provideSounds() const {
+        const auto bytes = engine::testing::repeat(engine::testing::mpeg1Frame(), 40);
+        for (const auto& [sound, name] : soundFiles) {
+            const fs::path path = ownResources / name;
+            fs::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+    }
 
     static engine::Settings shippedSettings() {
         auto settings = engine::loadSettings(fs::path(GRAVEWICK_ASSETS) / "settings.json");
