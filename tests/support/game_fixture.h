@@ -42,6 +42,7 @@ protected:
     engine::Http* http = &offline;
     engine::Settings settings = shippedSettings();
     engine::HouseAdOptions adOptions{};
+    std::uint64_t seed = 1;
 
     struct Run {
         engine::Runtime runtime;
@@ -51,7 +52,7 @@ protected:
         App app;
 
         Run(GameFixture& f, engine::Directories directories)
-            : runtime({f.clock, f.pictures, directories, 1}),
+            : runtime({f.clock, f.pictures, directories, f.seed}),
               device([this] { return runtime.scheduler().now(); }),
               audio(device, [directories](std::string_view name) { return directories.findResource(name); }),
               ads(runtime.stage(), runtime.scheduler(), f.adOptions),
