@@ -1,0 +1,1 @@
+# Music recipes: placeholder until the loops are written.
