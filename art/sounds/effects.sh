@@ -254,30 +254,30 @@ sfx_SpikeBallRolling() {
 # The flip switch: a click, a spring and the lever's clack.
 sfx_FilpObject() {
   noise click whitenoise 0.004 37 highpass 2000 $(decay 0.004)
-  layer click2 synth 0.02 sine 1900 $(decay 0.02)
-  layer spring synth 0.15 pluck 240 echo 0.6 0.5 7 0.5 $(decay 0.15)
-  layer clack synth 0.05 sine 600/300 $(decay 0.05)
-  noise clack2 whitenoise 0.015 38 bandpass 1000 1o $(decay 0.015)
-  mix flip click*-4 click2*-6 spring@0.02*-8 clack@0.09 clack2@0.09*-3
+  layer click2 synth 0.03 sine 1900 $(decay 0.03)
+  layer spring synth 0.25 pluck 240 echo 0.6 0.5 7 0.5 $(decay 0.25)
+  layer clack synth 0.08 sine 600/300 $(decay 0.08)
+  noise clack2 whitenoise 0.03 38 bandpass 1000 1o $(decay 0.03)
+  mix flip click*-6 click2*-6 spring@0.02*-4 clack@0.09 clack2@0.09*-2
   master flip
 }
 
-# The laser tank's bolt: a zappy pew with a phased edge.
+# The laser tank's bolt: a zappy pew that falls two octaves and a half.
 sfx_FiringObject() {
-  layer pew synth 0.2 square 1800/180 lowpass 5000 phaser 0.8 0.74 2 0.4 2 -s $(decay 0.2)
-  layer sub synth 0.2 sine 3600/360 $(decay 0.2)
+  tone pew square "0:1900 0.22:240" lowpass 6000 fade q 0.002 -0 0.14
+  tone sub sine "0:3800 0.22:480" fade q 0.002 -0 0.1
   noise spark whitenoise 0.03 39 highpass 4000 $(decay 0.03)
-  mix shot pew sub*-10 spark*-8
+  mix shot pew sub*-8 spark*-8
   master shot
 }
 
 # The pipes catching a weapon: a clunk, then a hollow slide down the tube.
 sfx_3WayObject() {
-  layer clunk synth 0.12 sine 160/90 $(decay 0.12)
+  layer clunk synth 0.15 sine 160/90 $(decay 0.15)
   noise clunk2 whitenoise 0.02 40 bandpass 600 1o $(decay 0.02)
-  noise tube pinknoise 0.45 41 bandpass 800 1q echo 0.8 0.88 6 0.7 bend -f 50 0,-300,0.4 \
-    $(swell 0.05 0.45)
-  mix pipe clunk clunk2*-4 tube@0.02*-2
+  noise tube pinknoise 0.6 41 bandpass 800 1q echo 0.8 0.88 6 0.7 bend -f 50 0,-300,0.5 \
+    $(swell 0.03 0.6)
+  mix pipe clunk*-4 clunk2*-6 tube@0.02*2
   master pipe
 }
 
@@ -316,14 +316,14 @@ sfx_SawMoving() {
 
 # The big saw or the sweep breaking an object: splintering crunches and rattling debris.
 sfx_ObjectBreak() {
-  noise crunch brownnoise 0.35 46 bandpass 700 1o synth 0.35 square amod 26 0 0 40 \
-    $(decay 0.35) overdrive 8
+  noise crunch brownnoise 0.45 46 highpass 150 bandpass 700 1o synth 0.45 square amod 26/18 0 0 45 \
+    $(decay 0.45) gain -n -6 overdrive 8
   noise crack1 whitenoise 0.02 47 highpass 1500 $(decay 0.02)
   noise crack2 whitenoise 0.02 48 bandpass 2000 1o $(decay 0.02)
   noise crack3 whitenoise 0.02 49 bandpass 1300 1o $(decay 0.02)
   layer thud synth 0.15 sine 130/70 $(decay 0.15)
-  noise rattle pinknoise 0.3 50 highpass 2500 synth 0.3 square amod 55 0 0 15 $(decay 0.3)
-  mix smash crunch crack1*-3 crack2@0.06*-5 crack3@0.13*-6 thud rattle@0.1*-8
+  noise rattle pinknoise 0.4 50 highpass 2500 synth 0.4 square amod 55/30 0 0 20 $(decay 0.4)
+  mix smash crunch crack1*-6 crack2@0.06*-7 crack3@0.13*-8 thud*-4 rattle@0.1*-6
   master smash
 }
 
@@ -347,9 +347,9 @@ sfx_GlassBreak() {
 # A saw cutting one of the boss's hot dogs: a quick swish and a wet squish.
 sfx_HotDogCut() {
   noise slice whitenoise 0.12 53 bandpass 3000 1o bend -f 80 0,-400,0.1 $(swell 0.02 0.12)
-  noise squish brownnoise 0.2 54 lowpass 900 tremolo 40 90 $(decay 0.2)
-  layer pop synth 0.05 sine 500/200 $(decay 0.05)
-  mix cut slice*-2 squish@0.04 pop@0.05*-6
+  noise squish brownnoise 0.3 54 highpass 100 lowpass 1200 tremolo 40 90 $(swell 0.01 0.3)
+  layer pop synth 0.06 sine 500/200 $(decay 0.06)
+  mix cut slice*-4 squish@0.04 pop@0.05*-6
   master cut
 }
 
@@ -366,10 +366,11 @@ sfx_RopeCut() {
 
 # The sling while the player pulls: rubber creaking as it stretches tighter.
 sfx_SlingStretch() {
-  tone creak sawtooth "0:55 1.4:110" synth 1.4 square amod 17/30 0 0 35 bandpass 900 1.2o \
+  tone creak sawtooth "0:55 1.4:110" synth 1.4 sine amod 17/30 bandpass 900 1.2o \
     gain -n -6 overdrive 5
   tone squeal triangle "0:400 1.4:750" 9 30 0 lowpass 1500
-  mix stretch creak squeal*-16
+  noise rub pinknoise 1.4 95 bandpass 2200 1o tremolo 23 60
+  mix stretch creak squeal*-3 rub*-6
   shape pulled stretch fade q 0.03 -0 0.25
   master pulled
 }
@@ -391,12 +392,12 @@ sfx_OpenLift() {
 # The sliding door shutting: an air hiss and rollers rising to a clank.
 sfx_SlideDoorOpen() {
   noise hiss whitenoise 0.25 59 highpass 3000 $(swell 0.01 0.25)
-  noise rollers brownnoise 0.55 60 bandpass 300 0.7q tremolo 38 40 bend -f 50 0,300,0.5 \
-    $(swell 0.05 0.55)
-  layer clank1 synth 0.3 sine 420 $(decay 0.3)
-  layer clank2 synth 0.2 sine 1130 $(decay 0.2)
+  noise rollers brownnoise 0.55 60 highpass 100 bandpass 350 0.7q tremolo 38 40 \
+    bend -f 50 0,300,0.5 fade q 0.05 -0 0.08
+  layer clank1 synth 0.35 sine 420 $(decay 0.35)
+  layer clank2 synth 0.25 sine 1130 $(decay 0.25)
   noise clank3 whitenoise 0.01 61 highpass 2000 $(decay 0.01)
-  mix door hiss*-8 rollers clank1@0.5*-3 clank2@0.5*-8 clank3@0.5*-6
+  mix door hiss*-8 rollers*2 clank1@0.5*-4 clank2@0.5*-9 clank3@0.5*-8
   master door
 }
 
@@ -434,23 +435,24 @@ sfx_TNTFire() {
 # A zombie's death: a wet slash and a dying groan.
 sfx_ZombieKill() {
   noise slash whitenoise 0.1 70 bandpass 2500 1o $(swell 0.01 0.14)
-  noise splat brownnoise 0.3 71 highpass 80 lowpass 900 synth 0.3 square amod 35 0 0 50 $(decay 0.4)
+  noise splat brownnoise 0.35 71 highpass 120 lowpass 1200 synth 0.35 square amod 35/20 0 0 55 \
+    $(decay 0.4)
   tone groan sawtooth "0:150 0.12:135 0.5:72" 7 40 0 bandpass 600 1.2o equalizer 1100 0.8o 6 \
     tremolo 13 40 gain -n -6 overdrive 8 fade q 0.03 -0 0.25
-  mix death slash*-3 splat@0.02 groan@0.05*-1
-  squash dead death
-  master dead
+  mix death slash*-5 splat@0.02*-1 groan@0.05*2
+  master death
 }
 
 # A shield breaking: the wood splitting around a clanging metal boss.
 sfx_BreakShield() {
-  noise crack whitenoise 0.05 72 bandpass 1800 0.8o $(decay 0.05)
-  noise splinter pinknoise 0.2 73 bandpass 900 1o synth 0.2 square amod 45 0 0 25 $(decay 0.2)
-  layer boss1 synth 0.35 sine 880 $(decay 0.35)
-  layer boss2 synth 0.25 sine 2300 $(decay 0.25)
-  layer boss3 synth 0.15 sine 3911 $(decay 0.15)
-  layer thud synth 0.1 sine 180/90 $(decay 0.1)
-  mix shield crack splinter@0.01*-2 boss1*-8 boss2*-10 boss3*-14 thud*-3
+  noise crack whitenoise 0.06 72 bandpass 1800 0.8o $(decay 0.06)
+  noise splinter pinknoise 0.35 73 bandpass 900 1o synth 0.35 square amod 45/25 0 0 30 \
+    $(decay 0.35)
+  noise body brownnoise 0.2 79 highpass 120 lowpass 1200 $(decay 0.2)
+  layer boss1 synth 0.5 sine 880 $(decay 0.5)
+  layer boss2 synth 0.35 sine 2300 $(decay 0.35)
+  layer boss3 synth 0.2 sine 3911 $(decay 0.2)
+  mix shield crack*-2 splinter body*-2 boss1*-10 boss2*-12 boss3*-16
   master shield
 }
 
@@ -523,9 +525,9 @@ sfx_GhostZombieMove() {
 # The ghost vanishing: air sucked in, a puff, and a tone rising away.
 sfx_GhostGone() {
   noise inhale pinknoise 0.5 85 bandpass 1500 1o $(decay 0.5) reverse bend -f 50 0,700,0.45
-  noise puff brownnoise 0.2 86 lowpass 1200 $(decay 0.2)
-  layer away synth 0.5 sine 500/1500 tremolo 9 40 $(swell 0.1 0.5)
-  mix gone inhale*-2 puff@0.45 away@0.45*-10
+  noise puff brownnoise 0.25 86 highpass 100 lowpass 1500 $(decay 0.25)
+  tone away sine "0:500 0.5:1500" 9 30 0 $(swell 0.1 0.5)
+  mix gone inhale*2 puff@0.45 away@0.45*-8
   shape poof gone pad 0 0.3 reverb 50 50 70
   master poof
 }

@@ -9,7 +9,7 @@ RATE=44100
 # Loudness targets per group, in dB of K-weighted RMS over the loudest 100 ms (music: over the whole
 # loop). Effects of one group sit at one level; the music sits under all of them.
 declare -A GROUP_LOUDNESS=(
-  [blast]=-12 [hit]=-15 [jingle]=-16 [ui]=-18 [ambient]=-19 [tick]=-24 [music]=-23
+  [blast]=-10 [hit]=-12 [jingle]=-13 [ui]=-15 [ambient]=-16 [tick]=-20 [music]=-21
 )
 PEAK_CEILING=-1.5  # dBFS before encoding; the encoder adds a few tenths of a dB.
 
@@ -105,10 +105,12 @@ noise() {
 }
 
 # Envelope words for effect chains. `$(decay 0.4)`: falls away from full level at the start, by
-# 100 dB over 0.4 s, as a struck thing rings out. `$(swell 0.05 0.4)`: rises over the first 0.05 s,
-# then falls away the same way until 0.4 s.
-decay() { echo "fade l 0 $1 $1"; }
-swell() { echo "fade q $1 fade l 0 $2 $(awk -v a="$1" -v l="$2" 'BEGIN { print l - a }')"; }
+# 60 dB over 0.4 s, as a struck thing rings out (the sound is cut there). `$(swell 0.05 0.4)`: rises
+# over the first 0.05 s while it falls the same way.
+decay() {
+  echo "trim 0 $1 synth 0 exp amod $(awk -v l="$1" 'BEGIN { printf "%.6f", 1 / (l * 1.002) }') 0 0 0 30"
+}
+swell() { echo "fade q $1 $(decay "$2")"; }
 
 # squash NAME SRC [RATIO]: a layer compressed above 24 dB under its peak (3:1 unless told), with
 # a 3 ms look-ahead so that transients are caught too: weight for blasts, crunches and voices.
@@ -132,7 +134,7 @@ mix() {
     gain=0
     [[ $spec == *@* ]] && { start=${spec#*@}; start=${start%%\**}; }
     [[ $spec == *\** ]] && gain=${spec##*\*}
-    inputs+=(-v 1 "|sox -R $WORK/$src.wav -p pad $start gain $gain gain -10")
+    inputs+=(-v 1 "|sox -R $WORK/$src.wav -p pad $start gain -10 gain $gain")
   done
   if ((${#inputs[@]} == 3)); then
     inputs+=(-v 1 "|sox -R -r $RATE -c 1 -n -p trim 0 0.001")
@@ -140,27 +142,37 @@ mix() {
   run sox -R -m "${inputs[@]}" -e floating-point -b 32 "$WORK/$name.wav"
 }
 
-# Prints "peak_dBFS loudness_dB length_s" of a sound file (any format sox reads).
+# Prints "peak_dBFS loudness_dB length_s" of a sound file (any format sox reads). The loudness is
+# the K-weighted RMS of the loudest 100 ms (of the whole sound when shorter), summed here from
+# 10 ms blocks, since sox's own windowed figure goes wrong for windows of this size.
 measure() {
-  local file=$1 window=0.1
-  local len
+  local file=$1 len peak loud
   len=$(soxi -D "$file")
-  awk -v l="$len" 'BEGIN { exit !(l < 0.1) }' && window=$len
-  local peak loud
   peak=$(sox "$file" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
-  loud=$(sox "$file" -n remix - highpass 60 treble 4 1700 stats -w "$window" 2>&1 |
-    awk '/^RMS Pk dB/ { print $4 }')
+  loud=$(sox "$file" -t dat -r "$RATE" - remix - gain -10 highpass 60 treble 4 1700 | awk -v sr="$RATE" '
+    /^;/ { next }
+    { e += $2 * $2; if (++n == int(sr / 100)) { blocks[nb++] = e; e = 0; n = 0 } }
+    END {
+      if (n) blocks[nb++] = e
+      win = nb < 10 ? nb : 10; best = 0; sum = 0
+      for (i = 0; i < nb; i++) {
+        sum += blocks[i]; if (i >= win) sum -= blocks[i - win]
+        if (i >= win - 1 && sum > best) best = sum
+      }
+      count = (nb < 10) ? (nb - 1) * int(sr / 100) + n : 10 * int(sr / 100)
+      if (count < 1) count = 1
+      printf "%.2f", (best > 0) ? 10 + 10 * log(best / count) / log(10) : -120 }')
   echo "$peak $loud $len"
 }
 
 # Prints the K-weighted RMS of a whole file in dB, the loudness measure of the loops.
 measure_whole() {
-  sox "$1" -n remix - highpass 60 treble 4 1700 stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'
+  sox "$1" -n remix - gain -10 highpass 60 treble 4 1700 stats 2>&1 | awk '/^RMS lev dB/ { print $4 + 10 }'
 }
 
 # level SRC TARGET_DB [whole]: SRC brought to TARGET_DB (over its loudest 100 ms, or over the whole
-# file with "whole"), but never with a peak above the ceiling. A sound that falls short that way
-# has too sharp a transient for its group; its recipe saturates or compresses it. Writes SRC.lev.
+# file with "whole"), but never with a peak above the ceiling. Writes SRC.lev and prints by how
+# many dB the ceiling kept it under its target.
 level() {
   local name=$1 target=$2 whole=${3:-}
   local src=$WORK/$name.wav peak loud len gain
@@ -169,18 +181,33 @@ level() {
   gain=$(awk -v t="$target" -v l="$loud" -v p="$peak" -v c="$PEAK_CEILING" 'BEGIN {
     g = t - l; if (p + g > c) g = c - p; printf "%.3f", g }')
   run sox -R "$src" -e floating-point -b 32 "$WORK/$name.lev.wav" gain "$gain"
+  awk -v t="$target" -v l="$loud" -v g="$gain" 'BEGIN { printf "%.2f\n", t - l - g }'
 }
 
-# master SRC: the finished effect: DC removed, silence cut from both ends, a short fade at
-# the tail, levelled for its group (SOUND_GROUP), encoded as mono MP3 into $OUT/$SOUND.mp3.
+# master SRC: the finished effect: DC removed, silence cut from both ends, a short fade at the
+# tail, levelled for its group (SOUND_GROUP), encoded as mono MP3 into $OUT/$SOUND.mp3. A sound
+# whose transients stand too high to reach its group's loudness under the ceiling is compressed,
+# harder each time, until it comes within 1.5 dB; the closest try is kept.
 master() {
   local src=$1 group=${SOUND_GROUP[$SOUND]}
+  local target=${GROUP_LOUDNESS[$group]}
   shape "$src.cut" "$src" highpass 20 gain -n -3 silence 1 0 -62d reverse silence 1 0 -62d reverse
   local tail
   tail=$(awk -v l="$(soxi -D "$WORK/$src.cut.wav")" 'BEGIN { t = l / 4; printf "%.4f", t < 0.012 ? t : 0.012 }')
   shape "$src.faded" "$src.cut" fade h 0.0015 -0 "$tail"
-  level "$src.faded" "${GROUP_LOUDNESS[$group]}"
-  encode "$WORK/$src.faded.lev.wav" "$OUT/$SOUND.mp3" "$EFFECT_KBPS"
+  local short best ratio final=$src.faded
+  short=$(level "$src.faded" "$target")
+  best=$short
+  for ratio in 2 3 5; do
+    awk -v s="$best" 'BEGIN { exit !(s > 1.5) }' || break
+    squash "$src.sq$ratio" "$src.faded" "$ratio"
+    short=$(level "$src.sq$ratio" "$target")
+    if awk -v s="$short" -v b="$best" 'BEGIN { exit !(s < b - 0.2) }'; then
+      final=$src.sq$ratio
+      best=$short
+    fi
+  done
+  encode "$WORK/$final.lev.wav" "$OUT/$SOUND.mp3" "$EFFECT_KBPS"
 }
 
 # encode WAV MP3 KBPS: 16-bit with dither, then a constant-rate MP3 whose header carries the exact

@@ -34,7 +34,7 @@ loop() {
   }
   play "$score" twice
   shape once twice trim "${samples}s" "${samples}s"
-  level once "${GROUP_LOUDNESS[music]}" whole
+  level once "${GROUP_LOUDNESS[music]}" whole >/dev/null
   encode "$WORK/once.lev.wav" "$OUT/$SOUND.mp3" "$MUSIC_KBPS"
 }
 
@@ -43,7 +43,7 @@ jingle() {
   play "$1" raw
   shape cut raw highpass 20 gain -n -3 silence 1 0 -62d reverse silence 1 0 -50d reverse
   shape faded cut fade h 0 -0 0.3
-  level faded "${GROUP_LOUDNESS[jingle]}"
+  level faded "${GROUP_LOUDNESS[jingle]}" >/dev/null
   encode "$WORK/faded.lev.wav" "$OUT/$SOUND.mp3" "$MUSIC_KBPS"
 }
 
