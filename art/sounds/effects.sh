@@ -139,62 +139,62 @@ sfx_FortunePrize() {
 # ---------------------------------------------------------------------------------------------
 # Blasts
 
-# The barrel: a crack, a boom with a sub thump, the barrel's metal ringing, falling debris.
+# The barrel: a short, hard bang, the barrel's steel ringing and wobbling, and debris rattling down.
 sfx_GrenadeBlast() {
   noise crack whitenoise 0.04 9 highpass 1000 $(decay 0.04)
-  noise boom brownnoise 1.8 10 highpass 50 lowpass 3500 $(decay 1.8) gain -n -4 overdrive 12
-  noise body pinknoise 0.6 16 bandpass 700 1.5o $(decay 0.6)
-  layer thump synth 0.5 sine 85/35 $(decay 0.5)
-  layer ring1 synth 1.0 sine 211 $(decay 1.0)
-  layer ring2 synth 0.8 sine 517 $(decay 0.8)
+  noise bang pinknoise 0.7 10 highpass 120 lowpass 4000 $(decay 0.7) $(grit 14)
+  layer thump synth 0.4 sine 95/40 $(decay 0.4)
+  layer ring1 synth 1.1 sine 211 tremolo 7 50 $(decay 1.1)
+  layer ring2 synth 0.9 sine 517 tremolo 9 40 $(decay 0.9)
   layer ring3 synth 0.6 sine 933 $(decay 0.6)
-  noise debris pinknoise 0.8 11 bandpass 3000 1o synth 0.8 square amod 29/17 0 0 18 $(decay 0.8)
-  mix blast crack*-4 boom body*-2 thump*-2 ring1*-12 ring2*-13 ring3*-16 debris@0.15*-10
-  squash punchy blast 4
-  master punchy
+  layer ring4 synth 0.4 sine 1847 $(decay 0.4)
+  noise debris pinknoise 0.9 11 bandpass 3000 1o synth 0.9 square amod 29/11 0 0 18 $(swell 0.2 0.9)
+  mix blast crack*-4 bang thump*-2 ring1*-2 ring2*-3 ring3*-6 ring4*-10 debris@0.12*-6
+  master blast
 }
 
 # The TNT box: a sharp crack, a deep boom and a long rolling rumble in the tunnel.
 sfx_TNTBlast() {
   noise crack whitenoise 0.05 12 highpass 800 $(decay 0.05)
-  noise boom brownnoise 2.6 13 highpass 40 lowpass 3000 $(decay 2.6) gain -n -4 overdrive 14
-  noise body pinknoise 0.9 17 bandpass 500 1.5o $(decay 0.9)
-  layer sub synth 1.0 sine 62/30 $(decay 1.0)
-  noise rumble brownnoise 2.4 14 lowpass 300 tremolo 6 60 $(swell 0.3 2.4)
-  mix blast crack*-4 boom body*-2 sub*-2 rumble@0.15*-2
-  squash pressed blast 4
-  shape punchy pressed pad 0 0.5 reverb 40 50 90
+  noise boom brownnoise 2.6 13 highpass 40 lowpass 2500 $(decay 2.6) $(grit 16)
+  layer sub synth 1.2 sine 58/26 $(decay 1.2)
+  noise rumble brownnoise 2.6 14 highpass 30 lowpass 300 tremolo 5 70 $(swell 0.4 2.6)
+  mix blast crack*-4 boom sub*-1 rumble@0.15*2
+  shape punchy blast pad 0 0.6 reverb 50 60 100
   master punchy
 }
 
-# The exploding zombie and the fire saw's blast: a gooey pop and splattering drops.
+# The exploding zombie and the fire saw's blast: a gooey pop and a splatter of drops.
 sfx_ExplodingZombie() {
-  noise pop brownnoise 1.0 15 highpass 60 lowpass 2500 $(decay 1.0) gain -n -4 overdrive 10
-  layer thump synth 0.4 sine 110/45 $(decay 0.4)
-  layer squelch synth 0.2 sine 320/90 tremolo 40 70 $(decay 0.2)
-  local i=0 t drops=()
-  for t in 0.06 0.11 0.19 0.24 0.33 0.41 0.5 0.62; do
+  noise pop brownnoise 0.6 15 highpass 80 lowpass 2000 $(decay 0.6) $(grit 10)
+  tone squelch sine "0:420 0.08:150 0.25:90" 28 300 6 $(decay 0.25)
+  local i=0 spec t lo hi drops=()
+  for spec in 0.05:380:1100 0.09:300:900 0.14:450:1400 0.2:330:1000 0.27:500:1500 0.33:280:800 \
+    0.42:420:1200 0.5:360:1000 0.61:300:950; do
+    IFS=: read -r t lo hi <<<"$spec"
     i=$((i + 1))
-    noise "drop$i" brownnoise 0.07 $((20 + i)) bandpass $((380 + 70 * i)) 1q $(decay 0.07)
-    drops+=("drop$i@$t*$((2 - i / 2))")
+    layer "plip$i" synth 0.03 sine "$lo/$hi" fade q 0.002 -0 0.02
+    noise "wet$i" brownnoise 0.06 $((20 + i)) highpass 200 lowpass 1500 $(swell 0.003 0.06)
+    drops+=("plip$i@$t*-$((2 + i / 3))" "wet$i@$t*-$((1 + i / 3))")
   done
-  mix splat pop thump*-2 squelch@0.02*-2 "${drops[@]}"
-  squash punchy splat 3
-  master punchy
+  mix splat pop squelch*-3 "${drops[@]}"
+  master splat
 }
 
 # ---------------------------------------------------------------------------------------------
 # Saws and what they meet
 
-# A saw striking metal: a clang of inharmonic partials over a short grinding scrape.
+# A saw striking metal: a clang of inharmonic partials, each a beating pair, over a grinding scrape.
 sfx_SawCollision() {
-  layer p1 synth 0.6 sine 587 $(decay 0.6)
-  layer p2 synth 0.45 sine 1433 $(decay 0.45)
-  layer p3 synth 0.35 sine 2291 $(decay 0.35)
-  layer p4 synth 0.25 sine 3517 $(decay 0.25)
-  layer p5 synth 0.18 sine 4868 $(decay 0.18)
-  noise grind whitenoise 0.14 1 sinc 2500-7000 tremolo 90 60 $(decay 0.14)
-  mix clang p1*-4 p2*-2 p3*-6 p4*-8 p5*-12 grind*-4
+  layer p1 synth 0.8 sine 587 $(decay 0.8)
+  layer p1b synth 0.8 sine 590.5 $(decay 0.7)
+  layer p2 synth 0.6 sine 1433 $(decay 0.6)
+  layer p2b synth 0.5 sine 1440 $(decay 0.5)
+  layer p3 synth 0.45 sine 2291 $(decay 0.45)
+  layer p4 synth 0.3 sine 3517 $(decay 0.3)
+  layer p5 synth 0.2 sine 4868 $(decay 0.2)
+  noise grind whitenoise 0.18 1 sinc 2500-7000 tremolo 90 60 $(decay 0.18)
+  mix clang p1*-6 p1b*-8 p2*-4 p2b*-7 p3*-6 p4*-8 p5*-12 grind*-3
   master clang
 }
 
@@ -233,7 +233,7 @@ sfx_GreenBouncy() {
 
 # The booster: a whoosh rising over a gas-flame roar.
 sfx_Booster() {
-  noise roar brownnoise 0.7 33 lowpass 900 overdrive 6 $(swell 0.03 0.7)
+  noise roar brownnoise 0.7 33 lowpass 900 $(grit 6) $(swell 0.008 0.7)
   noise whoosh whitenoise 0.6 34 bandpass 1500 1o bend -f 50 0,1200,0.4 $(swell 0.1 0.6)
   layer thrust synth 0.5 sawtooth 70/160 lowpass 500 $(decay 0.6)
   mix boost roar whoosh*-4 thrust*-8
@@ -300,13 +300,14 @@ sfx_SawFalling() {
   layer land2 synth 0.3 sine 911 $(decay 0.3)
   layer land3 synth 0.2 sine 1723 $(decay 0.2)
   layer thump synth 0.2 sine 90/50 $(decay 0.2)
-  mix fall whistle*-8 whoosh*-4 land1@0.72*-4 land2@0.72*-6 land3@0.72*-10 thump@0.72
+  noise crash whitenoise 0.05 96 bandpass 2500 1o $(decay 0.05)
+  mix fall whistle*-8 whoosh land1@0.72*-4 land2@0.72*-6 land3@0.72*-10 thump@0.72 crash@0.72*-6
   master fall
 }
 
 # The skip sweep's giant saw spinning up: a motor's roar, a whining blade, grinding sparks.
 sfx_SawMoving() {
-  layer motor synth 1.5 sawtooth 90/260 lowpass 2500 overdrive 8
+  layer motor synth 1.5 sawtooth 90/260 lowpass 2500 $(grit 8)
   layer whine synth 1.5 square 700/1600 synth 1.5 sine amod 45/90 bandpass 1800 1o
   noise grind whitenoise 1.5 45 bandpass 4000 1o synth 1.5 square amod 60 0 0 30
   mix spin motor*-4 whine*-10 grind*-12
@@ -317,7 +318,7 @@ sfx_SawMoving() {
 # The big saw or the sweep breaking an object: splintering crunches and rattling debris.
 sfx_ObjectBreak() {
   noise crunch brownnoise 0.45 46 highpass 150 bandpass 700 1o synth 0.45 square amod 26/18 0 0 45 \
-    $(decay 0.45) gain -n -6 overdrive 8
+    $(decay 0.45) $(grit 8)
   noise crack1 whitenoise 0.02 47 highpass 1500 $(decay 0.02)
   noise crack2 whitenoise 0.02 48 bandpass 2000 1o $(decay 0.02)
   noise crack3 whitenoise 0.02 49 bandpass 1300 1o $(decay 0.02)
@@ -367,7 +368,7 @@ sfx_RopeCut() {
 # The sling while the player pulls: rubber creaking as it stretches tighter.
 sfx_SlingStretch() {
   tone creak sawtooth "0:55 1.4:110" synth 1.4 sine amod 17/30 bandpass 900 1.2o \
-    gain -n -6 overdrive 5
+    $(grit 5)
   tone squeal triangle "0:400 1.4:750" 9 30 0 lowpass 1500
   noise rub pinknoise 1.4 95 bandpass 2200 1o tremolo 23 60
   mix stretch creak squeal*-3 rub*-6
@@ -438,7 +439,7 @@ sfx_ZombieKill() {
   noise splat brownnoise 0.35 71 highpass 120 lowpass 1200 synth 0.35 square amod 35/20 0 0 55 \
     $(decay 0.4)
   tone groan sawtooth "0:150 0.12:135 0.5:72" 7 40 0 bandpass 600 1.2o equalizer 1100 0.8o 6 \
-    tremolo 13 40 gain -n -6 overdrive 8 fade q 0.03 -0 0.25
+    tremolo 13 40 $(grit 8) fade q 0.03 -0 0.25
   mix death slash*-5 splat@0.02*-1 groan@0.05*2
   master death
 }
@@ -504,7 +505,7 @@ sfx_BreakInfect() {
 # The ninja's idle cry: a quick "hai!" and a blade swish.
 sfx_NinjaZombie() {
   tone hai sawtooth "0:250 0.05:330 0.2:220" equalizer 800 1o 8 equalizer 1250 1o 6 sinc 300-3500 \
-    gain -n -6 overdrive 6 fade q 0.012 -0 0.1
+    $(grit 6) fade q 0.012 -0 0.1
   noise swish pinknoise 0.3 83 bandpass 2000 1.5o bend -f 80 0,800,0.12 0,-800,0.15 \
     $(swell 0.12 0.3)
   mix cry hai swish@0.1*-5
@@ -532,14 +533,15 @@ sfx_GhostGone() {
   master poof
 }
 
-# The boss at a meal: three big chomps and a gulp.
+# The boss at a meal: three big, crunchy, wet chomps and a gulp.
 sfx_BossEat() {
-  layer jaw synth 0.09 sine 110/60 $(decay 0.09)
-  noise chew brownnoise 0.12 87 bandpass 500 1o synth 0.12 square amod 40 0 0 40 $(decay 0.12)
+  layer jaw synth 0.12 sine 120/60 $(decay 0.12)
+  noise crunch whitenoise 0.1 87 bandpass 1500 1o synth 0.1 square amod 60 0 0 40 $(decay 0.1)
+  noise wet brownnoise 0.16 97 highpass 100 lowpass 900 $(swell 0.005 0.16)
   noise teeth whitenoise 0.005 88 highpass 2000 $(decay 0.005)
-  mix chomp jaw chew*-2 teeth*-8
-  layer gulp synth 0.14 sine 380/120 lowpass 1000 $(swell 0.02 0.14)
-  mix meal chomp chomp@0.22*-1 chomp@0.44*-2 gulp@0.66*-2
+  mix chomp jaw crunch*-3 wet*-1 teeth*-8
+  tone gulp sine "0:380 0.14:120" lowpass 1000 $(swell 0.02 0.16)
+  mix meal chomp chomp@0.22*-1 chomp@0.44*-2 gulp@0.66*-1
   master meal
 }
 
@@ -549,7 +551,7 @@ sfx_BossHit() {
   noise body brownnoise 0.12 89 highpass 80 lowpass 1500 $(decay 0.12)
   noise snap whitenoise 0.008 90 highpass 2000 $(decay 0.008)
   tone grunt sawtooth "0:105 0.08:118 0.3:80" bandpass 500 1o equalizer 900 1o 6 tremolo 25 50 \
-    gain -n -6 overdrive 12 fade q 0.02 -0 0.12
+    $(grit 12) fade q 0.02 -0 0.12
   mix hit punch body*-2 snap*-6 grunt@0.04*-1
   squash thumped hit
   master thumped
@@ -583,9 +585,9 @@ sfx_BrainCollect() {
 # The crow: two harsh caws, each a nasal, rasping voice that climbs and falls.
 caw() {
   tone "$1.voice" sawtooth "0:$2 0.06:$(($2 + 90)) 0.3:$(($2 - 170))" 31 60 0 \
-    equalizer 1300 0.7o 9 equalizer 2700 1o 6 sinc 350-5000 gain -n -6 overdrive 18
+    equalizer 1300 0.7o 9 equalizer 2700 1o 6 sinc 350-5000 $(grit 18)
   noise "$1.rasp" pinknoise 0.3 "$3" bandpass 1800 1o synth 0.3 square amod 31 0 0 40
-  mix "$1.mix" "$1.voice" "$1.rasp*-10"
+  mix "$1.mix" "$1.voice" "$1.rasp*-2"
   shape "$1" "$1.mix" fade q 0.025 -0 0.1
 }
 sfx_Bird() {

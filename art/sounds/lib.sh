@@ -111,6 +111,8 @@ decay() {
   echo "trim 0 $1 synth 0 exp amod $(awk -v l="$1" 'BEGIN { printf "%.6f", 1 / (l * 1.002) }') 0 0 0 30"
 }
 swell() { echo "fade q $1 $(decay "$2")"; }
+# `$(grit 12)`: saturated by that drive from a fixed level, then back to the level of a new layer.
+grit() { echo "gain -n -6 overdrive $1 gain -n -18"; }
 
 # squash NAME SRC [RATIO]: a layer compressed above 24 dB under its peak (3:1 unless told), with
 # a 3 ms look-ahead so that transients are caught too: weight for blasts, crunches and voices.
