@@ -20,6 +20,16 @@ function(gravewick_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${GRAVEWICK_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# The typeface of the game's lettering, from which the build draws the bitmap fonts.
+find_file(GRAVEWICK_LETTERING_TYPEFACE RobotoSlab-Bold.otf
+  PATHS /usr/share/fonts /usr/local/share/fonts
+  PATH_SUFFIXES opentype/roboto/slab truetype/roboto/slab
+  NO_DEFAULT_PATH)
+if(NOT GRAVEWICK_LETTERING_TYPEFACE)
+  message(FATAL_ERROR "Roboto Slab Bold is not installed (Debian: fonts-roboto-slab); scripts/setup installs it")
+endif()

@@ -3,6 +3,7 @@
 // nothing once the owner has ended it. Timers, transitions and listeners registered against a
 // Lifetime end with it.
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -32,8 +33,8 @@ public:
         if (object) *this = Ref(*object);
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), life_(other.life_) {}  // NOLINT
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }

@@ -25,8 +25,8 @@ struct ImageInfo {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    std::string font;  // the game's font name; Resources maps it to an installed face
-    float size = 14;   // points
+    std::string font{};  // the game's font name; Resources maps it to an installed face
+    float size = 14;     // points
     TextAlign align = TextAlign::Left;
 };
 
@@ -48,7 +48,9 @@ public:
     // The picture at a resource path, loaded on first use; nullptr when it cannot be had (the
     // implementation logs that once per path).
     virtual const ImageInfo* image(std::string_view path) = 0;
-    // Breaks and measures text; wrapWidth 0 means one line per explicit line break.
+    // Breaks and measures text; wrapWidth 0 means one line per explicit line break, otherwise
+    // lines break between words to fit (a word longer than the width stands on its own line).
+    // size.x is the widest line, size.y the line count times lineHeight.
     virtual TextLayout layoutText(const TextStyle& style, std::string_view text, float wrapWidth) = 0;
     // A bitmap font by its base name, following the "-hd" rule; nullptr when it cannot be read.
     virtual const BitmapFont* bitmapFont(std::string_view name) = 0;
@@ -62,13 +64,16 @@ public:
     virtual ~Canvas() = default;
     virtual Vec2 outputSize() const = 0;
     // The `source` rectangle of a texture (in its pixels) drawn over `dest` (local points).
-    virtual void drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput, Color tint) = 0;
+    virtual void drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput,
+                           Color tint) = 0;
+    // Any simple polygon, convex or not, filled by the even-odd rule.
     virtual void fillPolygon(std::span<const Vec2> localPoints, const Affine& toOutput, Color color) = 0;
-    virtual void strokePolyline(std::span<const Vec2> localPoints, bool closed, float width, const Affine& toOutput,
-                                Color color) = 0;
-    // Rasterised at the output's own resolution, so text stays sharp at any window size.
-    virtual void drawText(const TextStyle& style, const TextLayout& layout, Vec2 topLeft, const Affine& toOutput,
-                          Color color) = 0;
+    virtual void strokePolyline(std::span<const Vec2> localPoints, bool closed, float width,
+                                const Affine& toOutput, Color color) = 0;
+    // Rasterised at the output's own resolution, so text stays sharp at any window size. Each line
+    // is aligned by style.align within layout.size.x, starting from `topLeft`.
+    virtual void drawText(const TextStyle& style, const TextLayout& layout, Vec2 topLeft,
+                          const Affine& toOutput, Color color) = 0;
     // Clips to a local rectangle (intersected with the current clip) until the matching popClip.
     virtual void pushClip(Rect localRect, const Affine& toOutput) = 0;
     virtual void popClip() = 0;

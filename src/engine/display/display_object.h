@@ -7,29 +7,48 @@
 #include "engine/base/lifetime.h"
 #include "engine/display/canvas.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
+class DisplayObject;
 class Group;
 class Scheduler;
 class Transitions;
+class TransitionHandle;
+class TimerHandle;
+class Sprite;
+class Emitter;
+struct TransitionSpec;
 struct TouchEvent;
 struct TapEvent;
 
-// What display objects share in one run: where pictures come from, game time, transitions, and the
-// place where removed objects wait to be freed.
+// What display objects share in one run: where pictures come from, game time, transitions, the
+// animations the runtime advances each tick, and the place where removed objects wait to be freed.
 struct DisplayContext {
+    DisplayContext(Resources& r, Scheduler& s, Transitions& t) : resources(r), scheduler(s), transitions(t) {}
+    DisplayContext(const DisplayContext&) = delete;
+    DisplayContext& operator=(const DisplayContext&) = delete;
+
     Resources& resources;
     Scheduler& scheduler;
     Transitions& transitions;
-    std::vector<std::unique_ptr<class DisplayObject>> graveyard;
-    void freeRemoved() { graveyard.clear(); }
+    Vec2 stageSize{480, 320};  // the logical stage, in points
+
+    std::vector<std::unique_ptr<DisplayObject>> graveyard;
+    std::vector<Ref<Sprite>> sprites;    // playing sprites, advanced by advanceSprites()
+    std::vector<Ref<Emitter>> emitters;  // running emitters, advanced by updateEmitters()
+    bool emittersRunning = true;         // the particle kit's automatic update
+
+    // Runtime only, at the end of a tick. Objects freed here may not remove others.
+    void freeRemoved();
 };
 
-// Implemented by the physics layer for an object that carries a body.
+// Implemented by the physics layer for an object that carries a body. The link must outlive the
+// object, or be cleared with setBodyLink(nullptr) before it goes.
 class BodyLink {
 public:
     virtual ~BodyLink() = default;
@@ -53,6 +72,8 @@ public:
     void setY(float y) { setPosition({position_.x, y}); }
     float rotation() const { return rotation_; }  // degrees, clockwise
     void setRotation(float degrees);
+    // Used by the physics layer to follow its body without being told back.
+    void setPlacementFromBody(Vec2 p, float degrees) { position_ = p, rotation_ = degrees; }
     float xScale() const { return scale_.x; }
     float yScale() const { return scale_.y; }
     void setScale(float s) { scale_ = {s, s}; }
@@ -72,6 +93,8 @@ public:
     float width() const { return size().x; }
     float height() const { return size().y; }
     virtual void setSize(Vec2 s) { size_ = s; }
+    void setWidth(float w) { setSize({w, size().y}); }
+    void setHeight(float h) { setSize({size().x, h}); }
     // The object's own rectangle in local points (anchor respected).
     virtual Rect localBounds() const;
     Rect contentBounds() const;  // axis-aligned, in stage points
@@ -89,6 +112,11 @@ public:
     const Lifetime& lifetime() const { return lifetime_; }
     DisplayContext& context() const { return *context_; }
 
+    // Timers and transitions that end when this object is removed.
+    TransitionHandle transition(const TransitionSpec& params);
+    TimerHandle after(std::chrono::milliseconds delay, std::function<void()> fn);
+    TimerHandle every(std::chrono::milliseconds period, std::function<void()> fn, int times = 0);
+
     // Input. A handler returns true when it has handled the event, which then goes no further.
     std::function<bool(TouchEvent&)> onTouch;
     std::function<bool(const TapEvent&)> onTap;
@@ -96,14 +124,22 @@ public:
     virtual bool tap(const TapEvent& e);
     virtual bool hitTest(Vec2 localPoint) const { return localBounds().contains(localPoint); }
     bool hasInputHandlers() const { return onTouch || onTap || handlesInput_; }
+    // Shown, and not so transparent that touches pass through.
+    bool takesInput() const { return visible_ && (alpha_ > 0 || hitTestable_); }
+    // In the tree and drawn: neither it nor any group above it is hidden or fully transparent.
+    bool isShown() const;
 
-    // Drawing: called only for visible objects with alpha above 0, with the accumulated alpha.
-    virtual void draw(Canvas& canvas, const Affine& toOutput, float alpha) const { (void)canvas, (void)toOutput, (void)alpha; }
+    // Draws this object (and, for a group, its children) if it is visible and not transparent.
+    void render(Canvas& canvas, const Affine& parentToOutput, float parentAlpha) const;
 
     BodyLink* bodyLink() const { return bodyLink_; }
     void setBodyLink(BodyLink* link) { bodyLink_ = link; }
 
 protected:
+    // Draws the object itself, already placed: `toOutput` maps local points to output pixels.
+    virtual void draw(Canvas& canvas, const Affine& toOutput, float alpha) const {
+        (void)canvas, (void)toOutput, (void)alpha;
+    }
     // Subclasses that override touch() or tap() say so, so that hit-testing finds them.
     void setHandlesInput(bool v) { handlesInput_ = v; }
     virtual void endLifetime();  // groups end their children's too
@@ -124,5 +160,10 @@ private:
     bool handlesInput_ = false;
     BodyLink* bodyLink_ = nullptr;
 };
+
+// The axis-aligned box around a rectangle carried through a transform.
+Rect transformedBounds(const Affine& t, Rect r);
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect unite(Rect a, Rect b);
 
 }  // namespace engine

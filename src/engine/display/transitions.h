@@ -1,6 +1,7 @@
 #pragma once
 // Property transitions. Each belongs to its target and ends when the target is removed; it may
 // also belong to another lifetime (a screen, an attempt) and end with that. Linear unless told.
+// The start values are read when the transition begins to move (after its delay).
 #include "engine/base/geometry.h"
 #include "engine/base/lifetime.h"
 #include "engine/time/scheduler.h"
@@ -16,13 +17,30 @@ namespace engine {
 class DisplayObject;
 
 enum class Easing {
-    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InExpo, OutExpo, InOutExpo,
-    InSine, OutSine, InOutSine, InBack, OutBack, InOutBack, OutElastic, OutBounce, ContinuousLoop
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutElastic,
+    OutBounce,
+    ContinuousLoop  // there and back again: 0 at both ends, 1 half way
 };
 float ease(Easing easing, float t);  // t from 0 to 1
 
 struct TransitionSpec {
-    std::optional<float> x, y, rotation, xScale, yScale, alpha, width, height;
+    std::optional<float> x{}, y{}, rotation{}, xScale{}, yScale{}, alpha{}, width{}, height{};
     Millis time = 500ms;
     Millis delay = 0ms;
     Easing easing = Easing::Linear;
@@ -32,12 +50,13 @@ struct TransitionSpec {
 
 class Transitions;
 
+// A view of one transition; empty or ended handles do nothing.
 class TransitionHandle {
 public:
     TransitionHandle() = default;
-    // Called once when the transition completes (not when it is cancelled).
+    // Called once when the transition completes (not when it is cancelled or its owner ends).
     TransitionHandle& then(std::function<void()> onComplete);
-    TransitionHandle& onStart(std::function<void()> fn);
+    TransitionHandle& onStart(std::function<void()> fn);  // when it begins to move
     void cancel();
     void pause();
     void resume();
@@ -45,28 +64,31 @@ public:
 
 private:
     friend class Transitions;
-    TransitionHandle(Transitions* t, std::uint64_t id) : transitions_(t), id_(id) {}
-    Transitions* transitions_ = nullptr;
-    std::uint64_t id_ = 0;
+    struct Item;
+    explicit TransitionHandle(std::weak_ptr<Item> item) : item_(std::move(item)) {}
+    std::weak_ptr<Item> item_;
 };
 
 class Transitions {
 public:
     explicit Transitions(Scheduler& scheduler);
     ~Transitions();
-    TransitionHandle to(DisplayObject& target, const TransitionSpec& spec);
-    TransitionHandle to(DisplayObject& target, const TransitionSpec& spec, const Lifetime& alsoOwnedBy);
+    Transitions(const Transitions&) = delete;
+    Transitions& operator=(const Transitions&) = delete;
+
+    TransitionHandle to(DisplayObject& target, const TransitionSpec& params);
+    TransitionHandle to(DisplayObject& target, const TransitionSpec& params, const Lifetime& alsoOwnedBy);
+    void cancelFor(const DisplayObject& target);  // every transition of that object
     // Runtime only: advance every running transition to the scheduler's time.
     void update();
-    std::size_t running() const { return items_.size(); }
+    std::size_t running() const;
 
 private:
-    friend class TransitionHandle;
-    struct Item;
-    Item* find(std::uint64_t id);
+    using Item = TransitionHandle::Item;
+    TransitionHandle start(DisplayObject& target, const TransitionSpec& params,
+                           std::weak_ptr<const void> owner, bool owned);
     Scheduler& scheduler_;
-    std::vector<std::unique_ptr<Item>> items_;
-    std::uint64_t nextId_ = 1;
+    std::vector<std::shared_ptr<Item>> items_;
 };
 
 }  // namespace engine
