@@ -168,10 +168,10 @@ sfx_TNTBlast() {
 sfx_ExplodingZombie() {
   noise pop brownnoise 0.6 15 highpass 80 lowpass 2000 $(decay 0.6) $(grit 10)
   tone squelch sine "0:420 0.08:150 0.25:90" 28 300 6 $(decay 0.25)
-  local i=0 spec t lo hi drops=()
-  for spec in 0.05:380:1100 0.09:300:900 0.14:450:1400 0.2:330:1000 0.27:500:1500 0.33:280:800 \
+  local i=0 item t lo hi drops=()
+  for item in 0.05:380:1100 0.09:300:900 0.14:450:1400 0.2:330:1000 0.27:500:1500 0.33:280:800 \
     0.42:420:1200 0.5:360:1000 0.61:300:950; do
-    IFS=: read -r t lo hi <<<"$spec"
+    IFS=: read -r t lo hi <<<"$item"
     i=$((i + 1))
     layer "plip$i" synth 0.03 sine "$lo/$hi" fade q 0.002 -0 0.02
     noise "wet$i" brownnoise 0.06 $((20 + i)) highpass 200 lowpass 1500 $(swell 0.003 0.06)
@@ -333,10 +333,10 @@ sfx_GlassBreak() {
   noise crack whitenoise 0.012 51 highpass 3000 $(decay 0.012)
   noise shatter whitenoise 0.6 52 highpass 2500 synth 0.6 square amod 70 0 0 30 $(decay 0.6)
   layer impact synth 0.08 sine 280/150 $(decay 0.08)
-  local i=0 spec f t len shards=()
-  for spec in 3100:0:0.22 4430:0.03:0.16 5250:0.07:0.2 6120:0.11:0.12 3870:0.16:0.25 \
+  local i=0 item f t len shards=()
+  for item in 3100:0:0.22 4430:0.03:0.16 5250:0.07:0.2 6120:0.11:0.12 3870:0.16:0.25 \
     7030:0.2:0.1 4790:0.26:0.18 5880:0.31:0.14 6650:0.37:0.1 3550:0.44:0.2; do
-    IFS=: read -r f t len <<<"$spec"
+    IFS=: read -r f t len <<<"$item"
     i=$((i + 1))
     layer "shard$i" synth "$len" sine "$f" $(decay "$len")
     shards+=("shard$i@$t*-$((6 + i / 2))")
@@ -488,9 +488,9 @@ sfx_FreezeZombie() {
 
 # An infection cured: bubbles popping in a fizz, and a clean little chime.
 sfx_BreakInfect() {
-  local i=0 spec t lo hi bubbles=()
-  for spec in 0:300:900 0.05:420:1100 0.09:260:780 0.16:500:1300 0.2:350:950; do
-    IFS=: read -r t lo hi <<<"$spec"
+  local i=0 item t lo hi bubbles=()
+  for item in 0:300:900 0.05:420:1100 0.09:260:780 0.16:500:1300 0.2:350:950; do
+    IFS=: read -r t lo hi <<<"$item"
     i=$((i + 1))
     layer "bubble$i" synth 0.035 sine "$lo/$hi" $(decay 0.05)
     bubbles+=("bubble$i@$t*-$((i / 2))")

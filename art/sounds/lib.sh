@@ -129,13 +129,13 @@ squash() {
 mix() {
   local name=$1
   shift
-  local inputs=() spec src start gain
-  for spec; do
-    src=${spec%%[@*]*}
+  local inputs=() item src start gain
+  for item; do
+    src=${item%%[@*]*}
     start=0
     gain=0
-    [[ $spec == *@* ]] && { start=${spec#*@}; start=${start%%\**}; }
-    [[ $spec == *\** ]] && gain=${spec##*\*}
+    [[ $item == *@* ]] && { start=${item#*@}; start=${start%%\**}; }
+    [[ $item == *\** ]] && gain=${item##*\*}
     inputs+=(-v 1 "|sox -R $WORK/$src.wav -p pad $start gain -10 gain $gain")
   done
   if ((${#inputs[@]} == 3)); then
