@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 using namespace engine::testing;
 
-// Runs on SDL's dummy driver (set for every test), which takes sound and plays it nowhere.
+// Runs on SDL's dummy driver, which takes sound and plays it nowhere.
 TEST(SdlAudio, PlaysOnTheDeviceAndNamesAnUnreadableFile) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto dir = TemporaryDirectory::create("gravewick-sdl-audio");
     ASSERT_TRUE(dir);
     Bytes sound = repeat(mpeg1Frame(), 40);
@@ -37,11 +38,9 @@ TEST(SdlAudio, PlaysOnTheDeviceAndNamesAnUnreadableFile) {
 }
 
 TEST(SdlAudio, NoDeviceMeansTheSilentOne) {
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = before != nullptr ? before : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     auto device = openAudioDevice([] { return std::chrono::microseconds(0); });
-    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_NE(dynamic_cast<SilentAudioDevice*>(device.get()), nullptr);
 }
 
