@@ -24,3 +24,12 @@ function(gravewick_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# The typeface of the game's lettering, from which the build draws the bitmap fonts.
+find_file(GRAVEWICK_LETTERING_TYPEFACE RobotoSlab-Bold.otf
+  PATHS /usr/share/fonts /usr/local/share/fonts
+  PATH_SUFFIXES opentype/roboto/slab truetype/roboto/slab
+  NO_DEFAULT_PATH)
+if(NOT GRAVEWICK_LETTERING_TYPEFACE)
+  message(FATAL_ERROR "Roboto Slab Bold is not installed (Debian: fonts-roboto-slab); scripts/setup installs it")
+endif()

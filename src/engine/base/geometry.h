@@ -17,7 +17,9 @@ struct Vec2 {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;  // top-left corner and size
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+    }
     constexpr float right() const { return x + width; }
     constexpr float bottom() const { return y + height; }
     constexpr bool empty() const { return width <= 0 || height <= 0; }
@@ -51,7 +53,11 @@ struct Affine {
 };
 
 inline constexpr float kPi = 3.14159265358979323846f;
-inline float toRadians(float degrees) { return degrees * (kPi / 180.f); }
-inline float toDegrees(float radians) { return radians * (180.f / kPi); }
+inline float toRadians(float degrees) {
+    return degrees * (kPi / 180.f);
+}
+inline float toDegrees(float radians) {
+    return radians * (180.f / kPi);
+}
 
 }  // namespace engine

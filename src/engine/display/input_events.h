@@ -20,9 +20,9 @@ protected:
 
 struct TouchEvent {
     TouchPhase phase = TouchPhase::Began;
-    int id = 0;         // one per finger; the mouse is finger 0
-    Vec2 position;      // where the finger is now
-    Vec2 start;         // where it went down
+    int id = 0;                       // one per finger; the mouse is finger 0
+    Vec2 position;                    // where the finger is now
+    Vec2 start;                       // where it went down
     DisplayObject* target = nullptr;  // the object being asked
     bool focused = false;             // delivered because the target holds this touch's focus
     TouchRouter* router = nullptr;

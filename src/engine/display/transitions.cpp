@@ -170,7 +170,8 @@ TransitionHandle Transitions::start(DisplayObject& target, const TransitionSpec&
     item->owned = owned;
     item->params = params;
     item->params.time = std::max(params.time, Millis(0));
-    item->startAt = scheduler_.now() + std::chrono::duration_cast<GameTime>(std::max(params.delay, Millis(0)));
+    item->startAt =
+        scheduler_.now() + std::chrono::duration_cast<GameTime>(std::max(params.delay, Millis(0)));
     item->done = target.removed() || (owned && item->owner.expired());
     items_.push_back(item);
     return TransitionHandle(item);
@@ -197,8 +198,8 @@ void Transitions::update() {
             const auto wanted = targets(item->params);
             for (std::size_t p = 0; p < kPropertyCount; ++p) {
                 item->from[p] = get(*item->target, static_cast<int>(p));
-                item->to[p] =
-                    wanted[p] ? (item->params.delta ? item->from[p] + *wanted[p] : *wanted[p]) : item->from[p];
+                item->to[p] = wanted[p] ? (item->params.delta ? item->from[p] + *wanted[p] : *wanted[p])
+                                        : item->from[p];
             }
             if (auto fn = std::move(item->onStart)) fn();
             if (item->ended()) continue;

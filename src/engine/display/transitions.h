@@ -85,8 +85,8 @@ public:
 
 private:
     using Item = TransitionHandle::Item;
-    TransitionHandle start(DisplayObject& target, const TransitionSpec& params, std::weak_ptr<const void> owner,
-                           bool owned);
+    TransitionHandle start(DisplayObject& target, const TransitionSpec& params,
+                           std::weak_ptr<const void> owner, bool owned);
     Scheduler& scheduler_;
     std::vector<std::shared_ptr<Item>> items_;
 };

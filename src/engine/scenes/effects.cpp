@@ -7,8 +7,12 @@ namespace {
 // Zero would make the view's transform singular.
 constexpr float kVanished = 0.01f;
 
-ViewPose shifted(float x, float y) { return {{x, y}, 1, 1}; }
-ViewPose faded() { return {{}, 0, 1}; }
+ViewPose shifted(float x, float y) {
+    return {{x, y}, 1, 1};
+}
+ViewPose faded() {
+    return {{}, 0, 1};
+}
 
 Vec2 placement(const ViewPose& pose, Vec2 stageSize) {
     return pose.offset + stageSize * (0.5f * (1 - pose.scale));
@@ -57,14 +61,14 @@ void place(DisplayObject& view, const ViewPose& pose, Vec2 stageSize) {
 
 TransitionSpec towards(const ViewPose& pose, Vec2 stageSize, Millis time) {
     const Vec2 p = placement(pose, stageSize);
-    TransitionSpec spec;
-    spec.x = p.x;
-    spec.y = p.y;
-    spec.xScale = pose.scale;
-    spec.yScale = pose.scale;
-    spec.alpha = pose.alpha;
-    spec.time = time;
-    return spec;
+    TransitionSpec motion;
+    motion.x = p.x;
+    motion.y = p.y;
+    motion.xScale = pose.scale;
+    motion.yScale = pose.scale;
+    motion.alpha = pose.alpha;
+    motion.time = time;
+    return motion;
 }
 
 }  // namespace engine
