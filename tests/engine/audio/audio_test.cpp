@@ -1,8 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/silent_device.h"
-#include "engine/storage/directories.h"
 
 #include "support/mp3_fixture.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,6 @@ using namespace std::chrono_literals;
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto dir = TemporaryDirectory::create("gravewick-audio");
-        ASSERT_TRUE(dir) << dir.error();
-        dir_.emplace(std::move(*dir));
         write("sounds/ZombieKill.mp3", repeat(mpeg1Frame(true), 25));  // 600 ms
         write("sounds/MainBG.mp3", repeat(mpeg1Frame(true), 50));      // 1200 ms
         write("sounds/Broken.mp3", Bytes(1000, 'x'));
@@ -28,8 +25,8 @@ protected:
         ASSERT_TRUE(kill_.loaded() && music_.loaded());
     }
     void write(const std::string& name, const Bytes& bytes) {
-        std::filesystem::create_directories(dir_->path() / "sounds");
-        std::ofstream(dir_->path() / name, std::ios::binary)
+        std::filesystem::create_directories(dir_.path() / "sounds");
+        std::ofstream(dir_.path() / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void advanceTo(std::chrono::microseconds t) {
@@ -37,11 +34,11 @@ protected:
         audio_.update();
     }
 
-    std::optional<TemporaryDirectory> dir_;
+    TemporaryDirectory dir_ = scratchDirectory("gravewick-audio");
     std::chrono::microseconds now_{};
     SilentAudioDevice device_{[this] { return now_; }};
     Audio audio_{device_, [this](std::string_view name) -> std::optional<std::filesystem::path> {
-                     auto file = dir_->path() / name;
+                     auto file = dir_.path() / name;
                      if (!std::filesystem::exists(file)) return std::nullopt;
                      return file;
                  }};
@@ -79,7 +76,8 @@ TEST_F(AudioTest, AChannelStaysBusyForTheSoundsLengthInGameTime) {
 
 TEST_F(AudioTest, ReservedChannelsAndTheDropRules) {
     audio_.reserveChannels(10);
-    ASSERT_EQ(audio_.play(music_, {.channel = 1, .loops = -1}), 1) << "reserved channels take sounds by number";
+    ASSERT_EQ(audio_.play(music_, {.channel = 1, .loops = -1}), 1)
+        << "reserved channels take sounds by number";
     EXPECT_EQ(audio_.play(kill_, {.channel = 1}), std::nullopt) << "a busy channel drops the newcomer";
     EXPECT_EQ(audio_.takeStarted().size(), 1u) << "dropped sounds are not recorded";
 
@@ -100,7 +98,9 @@ TEST_F(AudioTest, ReservedChannelsAndTheDropRules) {
 
 TEST_F(AudioTest, PausingHoldsTheRestOfTheSound) {
     std::vector<SoundEnded> ended;
-    ASSERT_EQ(audio_.play(kill_, {.channel = 2, .onComplete = [&](const SoundEnded& e) { ended.push_back(e); }}), 2);
+    ASSERT_EQ(
+        audio_.play(kill_, {.channel = 2, .onComplete = [&](const SoundEnded& e) { ended.push_back(e); }}),
+        2);
     advanceTo(200ms);
     audio_.pause(2);
     advanceTo(10s);
@@ -138,7 +138,10 @@ TEST_F(AudioTest, StoppingReportsAnUnfinishedEndUnlessTheOwnerHasGone) {
     EXPECT_EQ(ended.size(), 1u) << "the listener ended with its owner";
 
     // A listener may start the next sound on the channel that just ended.
-    ASSERT_EQ(audio_.play(kill_, {.channel = 4, .onComplete = [&](const SoundEnded&) { audio_.play(kill_, {.channel = 4}); }}), 4);
+    ASSERT_EQ(
+        audio_.play(kill_, {.channel = 4,
+                            .onComplete = [&](const SoundEnded&) { audio_.play(kill_, {.channel = 4}); }}),
+        4);
     advanceTo(1600ms);
     EXPECT_TRUE(audio_.isChannelActive(4));
 }

@@ -1,8 +1,8 @@
 #include "engine/desktop/curl_http.h"
-#include "engine/storage/directories.h"
 #include "engine/storage/files.h"
 
 #include "support/loopback_server.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ TEST(CurlHttp, AnswersAreReturnedWhateverTheirStatus) {
 }
 
 TEST(CurlHttp, FailuresAreTyped) {
-    LoopbackServer garbage([](const std::string&) { return std::optional<std::string>("\x01\x02 not HTTP at all\r\n\r\n"); });
+    LoopbackServer garbage(
+        [](const std::string&) { return std::optional<std::string>("\x01\x02 not HTTP at all\r\n\r\n"); });
     LoopbackServer silent([](const std::string&) { return std::optional<std::string>(); });
     LoopbackServer redirect([](const std::string&) {
         return std::optional<std::string>(httpAnswer(302, "", "Location: file:///etc/passwd\r\n"));
@@ -61,11 +62,6 @@ TEST(CurlHttp, FailuresAreTyped) {
 
 class PictureDownloadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto dir = TemporaryDirectory::create("gravewick-pictures");
-        ASSERT_TRUE(dir);
-        dir_.emplace(std::move(*dir));
-    }
     // Runs the game thread's side until `done` holds, as the runtime does once a tick.
     void deliverUntil(PictureDownload& pictures, const std::function<bool()>& done) {
         for (int tick = 0; tick < 600 && !done(); ++tick) {
@@ -73,15 +69,16 @@ protected:
             std::this_thread::sleep_for(10ms);
         }
     }
-    std::optional<TemporaryDirectory> dir_;
+    TemporaryDirectory dir_ = scratchDirectory("gravewick-pictures");
 };
 
 TEST_F(PictureDownloadTest, DownloadsIntoTheTemporaryDirectoryUnderItsName) {
     LoopbackServer server([](const std::string& request) -> std::optional<std::string> {
-        if (request.starts_with("GET /pic/1234 ")) return httpAnswer(200, std::string("\x89PNG\r\n\x1a\n", 8));
+        if (request.starts_with("GET /pic/1234 "))
+            return httpAnswer(200, std::string("\x89PNG\r\n\x1a\n", 8));
         return httpAnswer(404, "gone");
     });
-    CurlPictureDownload pictures(dir_->path());
+    CurlPictureDownload pictures(dir_.path());
     Lifetime row;
     std::vector<DownloadResult> results;
     auto record = [&](const DownloadResult& r) { results.push_back(r); };
@@ -92,16 +89,17 @@ TEST_F(PictureDownloadTest, DownloadsIntoTheTemporaryDirectoryUnderItsName) {
 
     ASSERT_EQ(results.size(), 2u);
     ASSERT_TRUE(results[0]) << results[0].error().message;
-    EXPECT_EQ(*results[0], dir_->path() / "1234.png");
-    EXPECT_EQ(readFile(dir_->path() / "1234.png").value_or(""), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(*results[0], dir_.path() / "1234.png");
+    EXPECT_EQ(readFile(dir_.path() / "1234.png").value_or(""), std::string("\x89PNG\r\n\x1a\n", 8));
     ASSERT_FALSE(results[1]);
     EXPECT_NE(results[1].error().message.find("404"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir_->path() / "9.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "9.png"));
 }
 
 TEST_F(PictureDownloadTest, RefusesNamesOutsideTheDirectoryAndForgetsEndedOwners) {
-    LoopbackServer server([](const std::string&) { return std::optional<std::string>(httpAnswer(200, "picture")); });
-    CurlPictureDownload pictures(dir_->path());
+    LoopbackServer server(
+        [](const std::string&) { return std::optional<std::string>(httpAnswer(200, "picture")); });
+    CurlPictureDownload pictures(dir_.path());
     Lifetime popup;
     std::vector<DownloadResult> results;
     auto record = [&](const DownloadResult& r) { results.push_back(r); };
@@ -116,9 +114,10 @@ TEST_F(PictureDownloadTest, RefusesNamesOutsideTheDirectoryAndForgetsEndedOwners
 
     Lifetime closed;
     bool heard = false;
-    pictures.fetch(server.url("/pic"), "late.png", [&](const DownloadResult&) { heard = true; }, closed);
+    pictures.fetch(
+        server.url("/pic"), "late.png", [&](const DownloadResult&) { heard = true; }, closed);
     closed.end();
-    deliverUntil(pictures, [&] { return std::filesystem::exists(dir_->path() / "late.png"); });
+    deliverUntil(pictures, [&] { return std::filesystem::exists(dir_.path() / "late.png"); });
     for (int tick = 0; tick < 5; ++tick) pictures.deliverFinished();
     EXPECT_FALSE(heard) << "the popup that asked has gone";
 }

@@ -1,7 +1,7 @@
 #include "engine/services/links.h"
 #include "engine/services/picture_download.h"
 #include "engine/services/settings.h"
-#include "engine/storage/directories.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,8 @@ TEST(PictureDownload, OnlyPlainNamesAndOnlyLater) {
     OfflinePictureDownload pictures("/nonexistent");
     Lifetime owner;
     int heard = 0;
-    pictures.fetch("https://example.com/1.png", "1.png", [&](const DownloadResult& r) { heard += r ? 100 : 1; }, owner);
+    pictures.fetch(
+        "https://example.com/1.png", "1.png", [&](const DownloadResult& r) { heard += r ? 100 : 1; }, owner);
     EXPECT_EQ(heard, 0);
     pictures.deliverFinished();
     EXPECT_EQ(heard, 1) << "an offline run reports a failure, once";
@@ -72,9 +73,10 @@ TEST(PictureDownload, OnlyPlainNamesAndOnlyLater) {
 TEST(Settings, TheShippedFileHoldsOnlyPlaceholders) {
     auto settings = loadSettings(std::filesystem::path(GRAVEWICK_ASSETS) / "settings.json");
     ASSERT_TRUE(settings) << settings.error().message;
-    const std::string addresses[] = {settings->timeServer,     settings->storePages.main, settings->storePages.second,
-                                     settings->storePages.ios, settings->reviewPage,      settings->sharePicture,
-                                     settings->privacyPolicy,  settings->termsOfService};
+    const std::string addresses[] = {settings->timeServer,        settings->storePages.main,
+                                     settings->storePages.second, settings->storePages.ios,
+                                     settings->reviewPage,        settings->sharePicture,
+                                     settings->privacyPolicy,     settings->termsOfService};
     auto underExampleCom = [](const std::string& address) {
         if (!address.starts_with("https://")) return false;
         std::string host = address.substr(8, address.find('/', 8) - 8);
@@ -89,9 +91,8 @@ TEST(Settings, TheShippedFileHoldsOnlyPlaceholders) {
 }
 
 TEST(Settings, MistypedKeysKeepDefaultsAndSecretsNeverPrint) {
-    auto dir = TemporaryDirectory::create("gravewick-settings");
-    ASSERT_TRUE(dir);
-    auto file = dir->path() / "settings.json";
+    TemporaryDirectory dir = testing::scratchDirectory("gravewick-settings");
+    auto file = dir.path() / "settings.json";
     std::ofstream(file) << R"({"ads": {"appId": 42, "rewardedUnitId": "unit-7"}, "otherProducts": "one",
                               "socialNetwork": {"appSecret": "s3cr3t-value"}})";
     ::testing::internal::CaptureStderr();

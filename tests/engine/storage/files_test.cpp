@@ -1,13 +1,14 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json_file.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -15,22 +16,13 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("gravewick-files-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
     void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     std::string contentOf(const fs::path& path) {
         auto bytes = readFile(path);
         return bytes ? *bytes : "<" + bytes.error().message + ">";
     }
-    fs::path dir_;
+    TemporaryDirectory scratch_ = testing::scratchDirectory("gravewick-files");
+    fs::path dir_ = scratch_.path();
 };
 
 TEST_F(FilesTest, JsonRoundTripKeepsIntegersAndUnknownKeys) {
@@ -52,8 +44,9 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadableFromUndecodable) {
         const char* name;
         FileFault fault;
     };
-    for (auto [name, fault] : {Case{"absent.txt", FileFault::missing}, Case{"folder.txt", FileFault::unreadable},
-                               Case{"broken.txt", FileFault::undecodable}, Case{"empty.txt", FileFault::undecodable}}) {
+    for (auto [name, fault] :
+         {Case{"absent.txt", FileFault::missing}, Case{"folder.txt", FileFault::unreadable},
+          Case{"broken.txt", FileFault::undecodable}, Case{"empty.txt", FileFault::undecodable}}) {
         auto read = readJsonFile(dir_ / name);
         ASSERT_FALSE(read) << name;
         EXPECT_EQ(read.error().fault, fault) << name;
@@ -72,7 +65,8 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFile) {
     ASSERT_FALSE(blocked);
     EXPECT_EQ(blocked.error().fault, FileFault::unwritable);
     EXPECT_EQ(contentOf(file), "old");
-    EXPECT_TRUE(fs::is_directory(dir_ / "kp-gameData.txt.tmp")) << "the failure must not delete what it found";
+    EXPECT_TRUE(fs::is_directory(dir_ / "kp-gameData.txt.tmp"))
+        << "the failure must not delete what it found";
     fs::remove(dir_ / "kp-gameData.txt.tmp");
 
     // The next change is written normally once the obstacle has gone.
