@@ -32,7 +32,7 @@ struct SystemEvent {
     SystemEventType type = SystemEventType::Start;
 };
 
-inline constexpr float kTapSlop = 6;           // points between press and release
+inline constexpr float kTapSlop = 6;             // points between press and release
 inline constexpr Millis kDoubleTapTime = 300ms;  // between two taps that count as one double tap
 
 // Swallows touches and taps for as long as it is held (a scene effect, a spinner).
@@ -64,6 +64,8 @@ public:
     void touchMove(int finger, Vec2 point);
     void touchUp(int finger, Vec2 point);
     void touchCancel(int finger, Vec2 point);
+    // Runtime only: every finger down is cancelled where it went down (the app lost the fingers).
+    void cancelAll();
     // Runtime only: every key listener hears the key; true when one of them handled it.
     bool key(Key key, KeyPhase phase);
     // Runtime only: sends a SystemEvent on the event bus.

@@ -31,7 +31,7 @@ b2Filter toSolver(CollisionFilter filter) {
 }  // namespace
 
 Body::Body(PhysicsWorld& world, DisplayObject& object, BodyDef def)
-    : world_(world), object_(&object), objectLife_(object), def_(std::move(def)), elements_(def_.allElements()) {
+    : world_(world), object_(&object), def_(std::move(def)), elements_(def_.allElements()) {
     def_.elements.clear();
     if (auto* listener = dynamic_cast<ContactListener*>(&object)) {
         listener_ = listener;
@@ -39,9 +39,13 @@ Body::Body(PhysicsWorld& world, DisplayObject& object, BodyDef def)
     }
 }
 
-bool Body::removed() const { return state_ == State::Removing || state_ == State::Ended || !objectLife_; }
+bool Body::removed() const {
+    return state_ == State::Removing || state_ == State::Ended || objectRemoved_;
+}
 
-void Body::remove() { world_.requestRemoval(*this); }
+void Body::remove() {
+    world_.requestRemoval(*this);
+}
 
 void Body::change(std::function<void(b2Body&)> change, Timing timing) {
     if (state_ == State::Live && !(timing == Timing::AfterStep && world_.locked())) {
@@ -69,7 +73,9 @@ void Body::setType(BodyType type) {
     change([this, type](b2Body&) { world_.retype(*this, type); }, Timing::AfterStep);
 }
 
-bool Body::active() const { return body_ ? body_->IsEnabled() : def_.active; }
+bool Body::active() const {
+    return body_ ? body_->IsEnabled() : def_.active;
+}
 
 void Body::setActive(bool active) {
     def_.active = active;
@@ -77,7 +83,9 @@ void Body::setActive(bool active) {
     change([this, active](b2Body&) { world_.enable(*this, active); }, Timing::AfterStep);
 }
 
-bool Body::awake() const { return body_ ? body_->IsAwake() : def_.awake; }
+bool Body::awake() const {
+    return body_ ? body_->IsAwake() : def_.awake;
+}
 
 void Body::setAwake(bool awake) {
     def_.awake = awake;
@@ -109,19 +117,25 @@ void Body::updateSleeping() {
 
 void Body::setFilter(CollisionFilter filter) {
     for (Element& e : elements_) e.filter = filter;
-    change([filter](b2Body& b) {
-        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) f->SetFilterData(toSolver(filter));
-    }, Timing::AfterStep);
+    change(
+        [filter](b2Body& b) {
+            for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) f->SetFilterData(toSolver(filter));
+        },
+        Timing::AfterStep);
 }
 
-bool Body::bullet() const { return body_ ? body_->IsBullet() : def_.bullet; }
+bool Body::bullet() const {
+    return body_ ? body_->IsBullet() : def_.bullet;
+}
 
 void Body::setBullet(bool bullet) {
     def_.bullet = bullet;
     change([bullet](b2Body& b) { b.SetBullet(bullet); }, Timing::Now);
 }
 
-bool Body::fixedRotation() const { return body_ ? body_->IsFixedRotation() : def_.fixedRotation; }
+bool Body::fixedRotation() const {
+    return body_ ? body_->IsFixedRotation() : def_.fixedRotation;
+}
 
 void Body::setFixedRotation(bool fixed) {
     def_.fixedRotation = fixed;
@@ -129,28 +143,36 @@ void Body::setFixedRotation(bool fixed) {
     change([fixed](b2Body& b) { b.SetFixedRotation(fixed); }, Timing::AfterStep);
 }
 
-float Body::gravityScale() const { return body_ ? body_->GetGravityScale() : def_.gravityScale; }
+float Body::gravityScale() const {
+    return body_ ? body_->GetGravityScale() : def_.gravityScale;
+}
 
 void Body::setGravityScale(float scale) {
     def_.gravityScale = scale;
     change([scale](b2Body& b) { b.SetGravityScale(scale); }, Timing::Now);
 }
 
-float Body::linearDamping() const { return body_ ? body_->GetLinearDamping() : def_.linearDamping; }
+float Body::linearDamping() const {
+    return body_ ? body_->GetLinearDamping() : def_.linearDamping;
+}
 
 void Body::setLinearDamping(float damping) {
     def_.linearDamping = damping;
     change([damping](b2Body& b) { b.SetLinearDamping(damping); }, Timing::Now);
 }
 
-float Body::angularDamping() const { return body_ ? body_->GetAngularDamping() : def_.angularDamping; }
+float Body::angularDamping() const {
+    return body_ ? body_->GetAngularDamping() : def_.angularDamping;
+}
 
 void Body::setAngularDamping(float damping) {
     def_.angularDamping = damping;
     change([damping](b2Body& b) { b.SetAngularDamping(damping); }, Timing::Now);
 }
 
-float Body::mass() const { return body_ ? body_->GetMass() : 0; }
+float Body::mass() const {
+    return body_ ? body_->GetMass() : 0;
+}
 
 Vec2 Body::position() const {
     if (body_) return toPoints(body_->GetPosition());
@@ -164,7 +186,9 @@ float Body::rotation() const {
     return o ? o->rotation() + angleOf(world_.parentToWorld(*o)) : 0;
 }
 
-Vec2 Body::linearVelocity() const { return body_ ? toPoints(body_->GetLinearVelocity()) : def_.linearVelocity; }
+Vec2 Body::linearVelocity() const {
+    return body_ ? toPoints(body_->GetLinearVelocity()) : def_.linearVelocity;
+}
 
 void Body::setLinearVelocity(Vec2 pointsPerSecond) {
     def_.linearVelocity = pointsPerSecond;
@@ -184,12 +208,14 @@ void Body::setAngularVelocity(float degreesPerSecond) {
 
 // Forces applied during a step would be cleared with the step's own, so they wait for the next.
 void Body::applyForce(Vec2 newtons) {
-    change([f = b2Vec2(newtons.x, newtons.y)](b2Body& b) { b.ApplyForceToCenter(f, true); }, Timing::AfterStep);
+    change([f = b2Vec2(newtons.x, newtons.y)](b2Body& b) { b.ApplyForceToCenter(f, true); },
+           Timing::AfterStep);
 }
 
 void Body::applyForce(Vec2 newtons, Vec2 worldPoint) {
-    change([f = b2Vec2(newtons.x, newtons.y), p = toMetres(worldPoint)](b2Body& b) { b.ApplyForce(f, p, true); },
-           Timing::AfterStep);
+    change(
+        [f = b2Vec2(newtons.x, newtons.y), p = toMetres(worldPoint)](b2Body& b) { b.ApplyForce(f, p, true); },
+        Timing::AfterStep);
 }
 
 void Body::applyTorque(float newtonMetres) {
@@ -197,21 +223,31 @@ void Body::applyTorque(float newtonMetres) {
 }
 
 void Body::applyLinearImpulse(Vec2 newtonSeconds) {
-    change([i = b2Vec2(newtonSeconds.x, newtonSeconds.y)](b2Body& b) { b.ApplyLinearImpulseToCenter(i, true); },
-           Timing::Now);
+    change(
+        [i = b2Vec2(newtonSeconds.x, newtonSeconds.y)](b2Body& b) { b.ApplyLinearImpulseToCenter(i, true); },
+        Timing::Now);
 }
 
 void Body::applyLinearImpulse(Vec2 newtonSeconds, Vec2 worldPoint) {
-    change([i = b2Vec2(newtonSeconds.x, newtonSeconds.y), p = toMetres(worldPoint)](
-               b2Body& b) { b.ApplyLinearImpulse(i, p, true); },
+    change([i = b2Vec2(newtonSeconds.x, newtonSeconds.y),
+            p = toMetres(worldPoint)](b2Body& b) { b.ApplyLinearImpulse(i, p, true); },
            Timing::Now);
 }
 
 void Body::displayMoved() {
-    if (world_.syncing_ || state_ != State::Live || world_.locked()) return;  // the step's end picks it up
+    if (world_.syncing_ || state_ != State::Live) return;
+    if (world_.locked()) {
+        movedDuringStep_ = true;  // the step's end picks it up
+        return;
+    }
     world_.pushToSolver(*this, world_.parentToWorld(*object_));
 }
 
-void Body::displayRemoved() { world_.requestRemoval(*this); }
+// Also called from the object's destructor, so the object is let go of at once.
+void Body::displayRemoved() {
+    objectRemoved_ = true;
+    if (object_->bodyLink() == this) object_->setBodyLink(nullptr);
+    world_.requestRemoval(*this);
+}
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     Body& operator=(const Body&) = delete;
 
     // Empty once the body has ended, or its object has been removed.
-    DisplayObject* object() const { return objectLife_.get(); }
+    DisplayObject* object() const { return objectRemoved_ ? nullptr : object_; }
     bool removed() const;
     const Lifetime& lifetime() const { return lifetime_; }
     // Ends the body alone; the object stays. At the end of the step when called during one.
@@ -72,7 +72,7 @@ public:
     // Who hears this body's contacts: its own object if that is a ContactListener, unless told
     // otherwise (a group that listens for all its pieces, say). Nobody hears them after clearListener.
     template <class T>
-        requires std::derived_from<T, DisplayObject> && std::derived_from<T, ContactListener>
+    requires std::derived_from<T, DisplayObject> && std::derived_from<T, ContactListener>
     void setListener(T& listener) {
         listener_ = &listener;
         listenerLife_ = Ref<DisplayObject>(listener);
@@ -98,8 +98,10 @@ private:
     void updateSleeping();
 
     PhysicsWorld& world_;
-    DisplayObject* object_;  // null once it may be gone; objectLife_ says whether it is alive
-    Ref<DisplayObject> objectLife_;
+    // An object tells its body when it is removed or freed, so this knows exactly; a removed
+    // object stays readable through the tick that removed it.
+    DisplayObject* object_;
+    bool objectRemoved_ = false;
     b2Body* body_ = nullptr;
     State state_ = State::Pending;
     BodyDef def_;  // what the body reads as until the solver's body exists
@@ -114,6 +116,7 @@ private:
     Affine parentToWorld_;
     Vec2 solvedPosition_;  // metres
     float solvedAngle_ = 0;
+    bool movedDuringStep_ = false;
 };
 
 }  // namespace engine

@@ -26,47 +26,52 @@ struct CollisionFilter {
     constexpr bool operator==(const CollisionFilter&) const = default;
 };
 
+// The shapes of body elements (the display's own shapes are another matter).
+namespace shape {
+
 // The object's drawn rectangle, anchor respected: the shape of an element that names none.
 struct DrawnRect {};
 
 struct Circle {
     float radius = 0;
-    Vec2 centre;
+    Vec2 centre{};
 };
 
 struct Box {
-    Vec2 size;
-    Vec2 centre;
+    Vec2 size{};
+    Vec2 centre{};
     float rotation = 0;
 };
 
 // A convex polygon of 3 to 8 vertices in any winding. A concave list becomes its convex hull.
 struct Polygon {
-    std::vector<Vec2> vertices;
+    std::vector<Vec2> vertices{};
 };
 
-using Shape = std::variant<DrawnRect, Circle, Box, Polygon>;
+}  // namespace shape
+
+using BodyShape = std::variant<shape::DrawnRect, shape::Circle, shape::Box, shape::Polygon>;
 
 struct Element {
-    Shape shape;
+    BodyShape shape{};
     float density = 1;
     float friction = 0.3f;
     float bounce = 0.2f;
     bool sensor = false;
-    CollisionFilter filter;
+    CollisionFilter filter{};
 };
 
 // One element's fields stand first so that a one-element body reads as one initializer:
-//   physics.addBody(saw, {.shape = Circle{16}, .density = 2, .gravityScale = 0.7f});
+//   physics.addBody(saw, {.shape = shape::Circle{16}, .density = 2, .gravityScale = 0.7f});
 // When `elements` is not empty it lists the body's elements and the first six fields are unused.
 struct BodyDef {
-    Shape shape;
+    BodyShape shape{};
     float density = 1;
     float friction = 0.3f;
     float bounce = 0.2f;
     bool sensor = false;
-    CollisionFilter filter;
-    std::vector<Element> elements;
+    CollisionFilter filter{};
+    std::vector<Element> elements{};
 
     BodyType type = BodyType::Dynamic;
     bool active = true;  // an inactive body neither moves nor touches anything
@@ -77,7 +82,7 @@ struct BodyDef {
     float gravityScale = 1;
     float linearDamping = 0;
     float angularDamping = 0;
-    Vec2 linearVelocity;        // points per second
+    Vec2 linearVelocity{};      // points per second
     float angularVelocity = 0;  // degrees per second, clockwise
 
     // The elements this definition describes, in order.

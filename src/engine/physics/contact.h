@@ -17,7 +17,7 @@ struct Contact {
     DisplayObject& other;
     Body& selfBody;
     Body& otherBody;
-    int selfElement;   // index of the touching element in each body's definition
+    int selfElement;  // index of the touching element in each body's definition
     int otherElement;
     Vec2 point;       // where they touch, in stage points
     Vec2 worldPoint;  // the same, in the world group's points
@@ -26,7 +26,8 @@ struct Contact {
     bool ended() const { return phase == ContactPhase::Ended; }
 };
 
-// Before the solver resolves a touching contact, each step while it lasts (not for sensors).
+// Before the solver resolves a touching contact, each step while it lasts and the bodies are awake
+// (not for sensors). Its phase reads Began, as does a PostContact's.
 struct PreContact : Contact {
     explicit PreContact(const Contact& contact) : Contact(contact) {}
     // Lets the bodies pass through each other for this step; the contact itself goes on.

@@ -21,7 +21,9 @@ Body& bodyOf(b2Fixture* fixture) {
     return *reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
 }
 
-int elementOf(b2Fixture* fixture) { return static_cast<int>(fixture->GetUserData().pointer); }
+int elementOf(b2Fixture* fixture) {
+    return static_cast<int>(fixture->GetUserData().pointer);
+}
 
 // Where two elements touch: the middle of the solver's contact points, or, for sensors and for
 // contacts that have just let go, the middle of where their bounding boxes meet.
@@ -51,20 +53,22 @@ ContactDispatch::Ending ContactDispatch::ending(b2Contact* contact) const {
 void ContactDispatch::tell(ContactPhase phase, Party a, Party b, Vec2 worldPoint) const {
     ContactListener* la = a.body->listener();
     ContactListener* lb = b.body->listener();
-    // A body that is ending hears no more; the one that stays hears it go.
-    if (a.body->removed()) la = nullptr;
-    if (b.body->removed()) lb = nullptr;
-    DisplayObject* oa = a.body->object_;
-    DisplayObject* ob = b.body->object_;
-    if ((!la && !lb) || !oa || !ob) return;
+    if (!la && !lb) return;
+    DisplayObject& oa = *a.body->object_;
+    DisplayObject& ob = *b.body->object_;
     const Vec2 stage = world_.worldToStage(worldPoint);
     // Both were chosen before either hears it, so that the second hears it even when the first
     // has removed it.
-    if (la) la->collision({phase, *oa, *ob, *a.body, *b.body, a.element, b.element, stage, worldPoint});
-    if (lb) lb->collision({phase, *ob, *oa, *b.body, *a.body, b.element, a.element, stage, worldPoint});
+    if (la) la->collision({phase, oa, ob, *a.body, *b.body, a.element, b.element, stage, worldPoint});
+    if (lb) lb->collision({phase, ob, oa, *b.body, *a.body, b.element, a.element, stage, worldPoint});
 }
 
-void ContactDispatch::tellEnded(const Ending& e) const { tell(ContactPhase::Ended, e.a, e.b, e.worldPoint); }
+// Removing a body, or its object, ends its contacts in silence: what is gone has nothing to tell,
+// and what stays hears of nothing that is no longer there.
+void ContactDispatch::tellEnded(const Ending& e) const {
+    if (e.a.body->removed() || e.b.body->removed()) return;
+    tell(ContactPhase::Ended, e.a, e.b, e.worldPoint);
+}
 
 void ContactDispatch::BeginContact(b2Contact* contact) {
     if (world_.silent_) return;
@@ -139,8 +143,12 @@ void ContactDispatch::PostSolve(b2Contact* contact, const b2ContactImpulse* impu
     const Vec2 world = contactPoint(contact);
     const Vec2 stage = world_.worldToStage(world);
     const int ea = elementOf(fa), eb = elementOf(fb);
-    if (la) la->postCollision({{ContactPhase::Began, *a.object_, *b.object_, a, b, ea, eb, stage, world}, force, friction});
-    if (lb) lb->postCollision({{ContactPhase::Began, *b.object_, *a.object_, b, a, eb, ea, stage, world}, force, friction});
+    if (la)
+        la->postCollision(
+            {{ContactPhase::Began, *a.object_, *b.object_, a, b, ea, eb, stage, world}, force, friction});
+    if (lb)
+        lb->postCollision(
+            {{ContactPhase::Began, *b.object_, *a.object_, b, a, eb, ea, stage, world}, force, friction});
 }
 
 void ContactDispatch::SayGoodbye(b2Joint* joint) {
@@ -164,13 +172,7 @@ void ContactDispatch::afterStep() {
 }
 
 void ContactDispatch::forget(const Body& body) {
-    std::vector<Ending> due;
-    std::erase_if(retyped_, [&](const Ending& e) {
-        if (e.a.body != &body && e.b.body != &body) return false;
-        due.push_back(e);
-        return true;
-    });
-    for (const Ending& e : due) tellEnded(e);
+    std::erase_if(retyped_, [&](const Ending& e) { return e.a.body == &body || e.b.body == &body; });
 }
 
 void ContactDispatch::clear() {

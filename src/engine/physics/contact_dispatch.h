@@ -32,7 +32,7 @@ public:
     void beginRetype() { retyping_ = true; }
     void endRetype() { retyping_ = false; }
     void afterStep();
-    void forget(const Body& body);  // the body is ending: its held-back ends are told now
+    void forget(const Body& body);  // the body is ending, silently
     void clear();
 
 private:

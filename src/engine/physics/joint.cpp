@@ -22,7 +22,9 @@ void Joint::ended() {
     lifetime_.end();
 }
 
-void Joint::remove() { world_.destroy(*this); }
+void Joint::remove() {
+    world_.destroy(*this);
+}
 
 float Joint::angle() const {
     if (kind_ != Kind::Pivot || !joint_) return 0;
@@ -64,7 +66,8 @@ Vec2 Joint::reactionForce() const {
     return {f.x, f.y};
 }
 
-Joint& PhysicsWorld::addJoint(Joint::Kind kind, Body& a, Body& b, std::function<b2Joint*(b2Body&, b2Body&)> make) {
+Joint& PhysicsWorld::addJoint(Joint::Kind kind, Body& a, Body& b,
+                              std::function<b2Joint*(b2Body&, b2Body&)> make) {
     if (&a == &b) throw std::invalid_argument("a joint needs two different bodies");
     joints_.push_back(std::make_unique<Joint>(*this, kind, a, b));
     Joint& joint = *joints_.back();
@@ -133,7 +136,8 @@ Joint& PhysicsWorld::join(Body& a, Body& b, const WeldJoint& def) {
     return addJoint(Joint::Kind::Weld, a, b, [this, def](b2Body& ba, b2Body& bb) {
         b2WeldJointDef d;
         d.Initialize(&ba, &bb, toMetres(def.anchor));
-        if (def.frequency > 0) b2AngularStiffness(d.stiffness, d.damping, def.frequency, def.dampingRatio, &ba, &bb);
+        if (def.frequency > 0)
+            b2AngularStiffness(d.stiffness, d.damping, def.frequency, def.dampingRatio, &ba, &bb);
         return createJoint(*world_, d, def.collideConnected);
     });
 }
@@ -167,7 +171,8 @@ Joint& PhysicsWorld::join(Body& a, Body& b, const DistanceJoint& def) {
 }
 
 int PhysicsWorld::jointCount() const {
-    return static_cast<int>(std::count_if(joints_.begin(), joints_.end(), [](const auto& j) { return !j->removed(); }));
+    return static_cast<int>(
+        std::count_if(joints_.begin(), joints_.end(), [](const auto& j) { return !j->removed(); }));
 }
 
 }  // namespace engine

@@ -26,15 +26,15 @@ struct JointMotor {
 
 // The two bodies turn about one shared point.
 struct PivotJoint {
-    Vec2 anchor;
-    std::optional<AngleLimits> limits;
-    std::optional<JointMotor> motor;
+    Vec2 anchor{};
+    std::optional<AngleLimits> limits{};
+    std::optional<JointMotor> motor{};
     bool collideConnected = false;
 };
 
 // The two bodies hold together at `anchor`; a frequency above 0 makes the hold springy.
 struct WeldJoint {
-    Vec2 anchor;
+    Vec2 anchor{};
     float frequency = 0;  // hertz
     float dampingRatio = 0;
     bool collideConnected = false;
@@ -43,18 +43,18 @@ struct WeldJoint {
 // The anchors stay no further apart than `maxLength` (their distance when joined, unless given)
 // and may come as close as they like.
 struct RopeJoint {
-    Vec2 anchorA;
-    Vec2 anchorB;
-    std::optional<float> maxLength;
+    Vec2 anchorA{};
+    Vec2 anchorB{};
+    std::optional<float> maxLength{};
     bool collideConnected = false;
 };
 
 // The anchors keep their distance (`length`, or their distance when joined); a frequency above 0
 // makes it a spring of that rest length.
 struct DistanceJoint {
-    Vec2 anchorA;
-    Vec2 anchorB;
-    std::optional<float> length;
+    Vec2 anchorA{};
+    Vec2 anchorB{};
+    std::optional<float> length{};
     float frequency = 0;  // hertz
     float dampingRatio = 0;
     bool collideConnected = false;

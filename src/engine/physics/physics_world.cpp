@@ -34,7 +34,9 @@ bool operator==(const Affine& l, const Affine& r) {
     return l.a == r.a && l.b == r.b && l.c == r.c && l.d == r.d && l.tx == r.tx && l.ty == r.ty;
 }
 
-bool isIdentity(const Affine& m) { return m == Affine{}; }
+bool isIdentity(const Affine& m) {
+    return m == Affine{};
+}
 
 // Wakes sleeping dynamic bodies that overlap one element of a body that has just moved or appeared.
 class Waker final : public b2QueryCallback {
@@ -85,18 +87,25 @@ void PhysicsWorld::stop() {
     deferred_.clear();
 }
 
-bool PhysicsWorld::stepping() const { return world_->IsLocked(); }
+bool PhysicsWorld::stepping() const {
+    return world_->IsLocked();
+}
 
-bool PhysicsWorld::locked() const { return world_->IsLocked() || solverCalls_ > 0; }
+bool PhysicsWorld::locked() const {
+    return world_->IsLocked() || solverCalls_ > 0;
+}
 
-void PhysicsWorld::defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
+void PhysicsWorld::defer(std::function<void()> change) {
+    deferred_.push_back(std::move(change));
+}
 
 void PhysicsWorld::step() {
     freeEnded();
     if (!running_) return;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) reconcile(*bodies_[i], false);
+    const Group* root = root_.get();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) reconcile(*bodies_[i], false, root);
     world_->Step(kPhysicsStepSeconds, kVelocityIterations, kPositionIterations);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) reconcile(*bodies_[i], true);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) reconcile(*bodies_[i], true, root);
     dispatch_->afterStep();
     flushDeferred();
 }
@@ -122,11 +131,17 @@ void PhysicsWorld::solverCall(F&& call) {
     if (--solverCalls_ == 0) dispatch_->tellHeld();
 }
 
-void PhysicsWorld::setRoot(Group& root) { root_ = Ref<Group>(root); }
+void PhysicsWorld::setRoot(Group& root) {
+    root_ = Ref<Group>(root);
+}
 
-Group* PhysicsWorld::root() const { return root_.get(); }
+Group* PhysicsWorld::root() const {
+    return root_.get();
+}
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
+void PhysicsWorld::setGravity(Vec2 g) {
+    world_->SetGravity(b2Vec2(g.x, g.y));
+}
 
 Vec2 PhysicsWorld::gravity() const {
     const b2Vec2 g = world_->GetGravity();
@@ -138,14 +153,17 @@ Vec2 PhysicsWorld::worldToStage(Vec2 worldPoint) const {
     return root ? root->localToContent(worldPoint) : worldPoint;
 }
 
-Body* PhysicsWorld::bodyOf(const DisplayObject& object) { return dynamic_cast<Body*>(object.bodyLink()); }
+Body* PhysicsWorld::bodyOf(const DisplayObject& object) {
+    return dynamic_cast<Body*>(object.bodyLink());
+}
 
 void PhysicsWorld::removeBody(DisplayObject& object) {
     if (Body* body = bodyOf(object)) body->remove();
 }
 
 int PhysicsWorld::bodyCount() const {
-    return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return !b->removed(); }));
+    return static_cast<int>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return !b->removed(); }));
 }
 
 Body& PhysicsWorld::addBody(DisplayObject& object, const BodyDef& def) {
@@ -248,8 +266,8 @@ void PhysicsWorld::destroy(Body& body) {
     dispatch_->forget(body);
     b2Body* solver = std::exchange(body.body_, nullptr);
     body.lifetime_.end();
-    if (body.object_ && body.object_->bodyLink() == &body) body.object_->setBodyLink(nullptr);
-    // The solver ends the body's contacts and joints at once; the ends are told after it returns.
+    if (!body.objectRemoved_ && body.object_->bodyLink() == &body) body.object_->setBodyLink(nullptr);
+    // The solver ends the body's contacts and joints at once, from inside the call.
     if (solver) solverCall([&] { world_->DestroyBody(solver); });
 }
 
@@ -273,16 +291,13 @@ Affine PhysicsWorld::parentToWorld(const DisplayObject& object) const {
     return m;
 }
 
-void PhysicsWorld::reconcile(Body& body, bool afterStep) {
+void PhysicsWorld::reconcile(Body& body, bool afterStep, const Group* root) {
     if (body.state_ != Body::State::Live) return;
-    if (!body.objectLife_) {
-        // Gone without being removed, along with whatever held it: nothing of it may be touched.
-        body.object_ = nullptr;
-        destroy(body);
-        return;
-    }
+    // Physics never moves a static body, so after a step only one that code moved needs a look.
+    const bool moved = std::exchange(body.movedDuringStep_, false);
+    if (afterStep && !moved && body.body_->GetType() == b2_staticBody) return;
     const DisplayObject& object = *body.object_;
-    const Affine chain = object.parent() == root_.get() ? Affine{} : parentToWorld(object);
+    const Affine chain = object.parent() == root ? Affine{} : parentToWorld(object);
     if (object.position() != body.shownPosition_ || object.rotation() != body.shownRotation_ ||
         !(chain == body.parentToWorld_)) {
         pushToSolver(body, chain);
@@ -301,9 +316,11 @@ void PhysicsWorld::pushToSolver(Body& body, const Affine& chain) {
     if (solver.GetType() == b2_staticBody) {
         // Nothing notices a static body move unless it is awake: neither what it leaves nor what
         // it comes over.
-        for (b2ContactEdge* edge = solver.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+        for (b2ContactEdge* edge = solver.GetContactList(); edge; edge = edge->next)
+            edge->other->SetAwake(true);
     }
-    solver.SetTransform(toMetres(chain.apply(object.position())), toRadians(object.rotation() + angleOf(chain)));
+    solver.SetTransform(toMetres(chain.apply(object.position())),
+                        toRadians(object.rotation() + angleOf(chain)));
     if (solver.GetType() == b2_staticBody) {
         wakeOverlapping(solver);
     } else {

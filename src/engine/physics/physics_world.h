@@ -5,7 +5,8 @@
 // it leaves the body working. After each step the objects follow their bodies.
 //
 // During a step (that is, inside contact handlers) removing, moving, re-typing or disabling a
-// body, and making or removing a joint, wait for the end of the step.
+// body, and making or removing a joint, wait for the end of the step. Removing a body, or its
+// object, ends its contacts without a word to either party.
 #include "engine/base/geometry.h"
 #include "engine/base/lifetime.h"
 #include "engine/physics/body.h"
@@ -50,13 +51,15 @@ public:
     // True inside a step, when structural changes wait for its end.
     bool stepping() const;
 
+    // Bodies live in this group's frame; until there is one, in the stage's.
     void setRoot(Group& root);
     Group* root() const;
     void setGravity(Vec2 metresPerSecondSquared);
     Vec2 gravity() const;
 
-    // Gives the object a body. Throws std::invalid_argument, saying why, when a shape is unusable,
-    // the object already has a body or has been removed.
+    // Gives the object a body, which ends when the object is removed (hold a Ref<Body> beyond
+    // that). Throws std::invalid_argument, saying why, when a shape is unusable, the object already
+    // has a body or has been removed.
     Body& addBody(DisplayObject& object, const BodyDef& def = {});
     static Body* bodyOf(const DisplayObject& object);
     void removeBody(DisplayObject& object);
@@ -91,7 +94,7 @@ private:
 
     // Display and solver placements.
     Affine parentToWorld(const DisplayObject& object) const;
-    void reconcile(Body& body, bool afterStep);
+    void reconcile(Body& body, bool afterStep, const Group* root);
     void pushToSolver(Body& body, const Affine& parentToWorld);
     void pullFromSolver(Body& body, const Affine& parentToWorld);
     void wakeOverlapping(b2Body& body);
@@ -100,9 +103,9 @@ private:
     std::unique_ptr<b2World> world_;
     Ref<Group> root_;
     bool running_ = false;
-    bool syncing_ = false;   // the world itself is placing display objects
-    int solverCalls_ = 0;    // inside a solver call that can end contacts
-    bool silent_ = false;    // ending everything: nobody hears about it
+    bool syncing_ = false;                       // the world itself is placing display objects
+    int solverCalls_ = 0;                        // inside a solver call that can end contacts
+    bool silent_ = false;                        // ending everything: nobody hears about it
     std::vector<std::unique_ptr<Body>> bodies_;  // creation order, which dispatch follows
     std::vector<std::unique_ptr<Joint>> joints_;
     std::vector<std::function<void()>> deferred_;

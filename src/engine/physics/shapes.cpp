@@ -67,7 +67,8 @@ std::vector<b2Vec2> toMetres(const std::vector<Vec2>& points) {
 std::vector<Vec2> corners(Vec2 size, Vec2 centre, float rotation) {
     const Affine placed = Affine::compose(centre, rotation, 1, 1);
     const float hx = size.x / 2, hy = size.y / 2;
-    return {placed.apply({-hx, -hy}), placed.apply({hx, -hy}), placed.apply({hx, hy}), placed.apply({-hx, hy})};
+    return {placed.apply({-hx, -hy}), placed.apply({hx, -hy}), placed.apply({hx, hy}),
+            placed.apply({-hx, hy})};
 }
 
 b2PolygonShape polygon(const std::vector<Vec2>& vertices, std::vector<int>& insideHull) {
@@ -84,7 +85,8 @@ b2PolygonShape rectangle(Vec2 size, Vec2 centre, float rotation, std::vector<int
     try {
         return polygon(corners(size, centre, rotation), insideHull);
     } catch (const std::invalid_argument&) {
-        throw std::invalid_argument(fmt::format("a rectangle of {} by {} points is too small for a body", size.x, size.y));
+        throw std::invalid_argument(
+            fmt::format("a rectangle of {} by {} points is too small for a body", size.x, size.y));
     }
 }
 
@@ -94,7 +96,8 @@ PolygonCheck checkPolygon(const std::vector<Vec2>& vertices) {
     const auto n = vertices.size();
     if (n < 3) return {fmt::format("a polygon needs at least 3 vertices, this one has {}", n), {}};
     if (n > b2_maxPolygonVertices) {
-        return {fmt::format("a polygon has at most {} vertices, this one has {}", b2_maxPolygonVertices, n), {}};
+        return {fmt::format("a polygon has at most {} vertices, this one has {}", b2_maxPolygonVertices, n),
+                {}};
     }
     const std::vector<b2Vec2> ps = toMetres(vertices);
     for (std::size_t i = 0; i < n; ++i) {
@@ -120,26 +123,29 @@ PolygonCheck checkPolygon(const std::vector<Vec2>& vertices) {
     return check;
 }
 
-SolverShape solverShape(const Shape& shape, const Rect& drawn) {
+SolverShape solverShape(const BodyShape& bodyShape, const Rect& drawn) {
     SolverShape out;
-    if (const auto* circle = std::get_if<Circle>(&shape)) {
-        if (!(circle->radius > 0)) throw std::invalid_argument(fmt::format("a circle needs a radius above 0, not {}", circle->radius));
+    if (const auto* circle = std::get_if<shape::Circle>(&bodyShape)) {
+        if (!(circle->radius > 0))
+            throw std::invalid_argument(
+                fmt::format("a circle needs a radius above 0, not {}", circle->radius));
         b2CircleShape c;
         c.m_radius = engine::toMetres(circle->radius);
         c.m_p = engine::toMetres(circle->centre);
         out.shape = c;
-    } else if (const auto* box = std::get_if<Box>(&shape)) {
+    } else if (const auto* box = std::get_if<shape::Box>(&bodyShape)) {
         if (!(box->size.x > 0 && box->size.y > 0)) {
-            throw std::invalid_argument(fmt::format("a box needs a size, not {} by {}", box->size.x, box->size.y));
+            throw std::invalid_argument(
+                fmt::format("a box needs a size, not {} by {}", box->size.x, box->size.y));
         }
         out.shape = rectangle(box->size, box->centre, box->rotation, out.insideHull);
-    } else if (const auto* poly = std::get_if<Polygon>(&shape)) {
+    } else if (const auto* poly = std::get_if<shape::Polygon>(&bodyShape)) {
         out.shape = polygon(poly->vertices, out.insideHull);
     } else {
         if (drawn.empty()) {
-            throw std::invalid_argument(fmt::format(
-                "the object is {} by {} points: a body without a shape takes the object's size", drawn.width,
-                drawn.height));
+            throw std::invalid_argument(
+                fmt::format("the object is {} by {} points: a body without a shape takes the object's size",
+                            drawn.width, drawn.height));
         }
         const Vec2 size{drawn.width, drawn.height};
         const Vec2 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};

@@ -19,6 +19,6 @@ struct SolverShape {
 
 // `drawn` is the object's own rectangle, for elements without a shape of their own.
 // Throws std::invalid_argument, saying what is wrong, for a shape the solver cannot take.
-SolverShape solverShape(const Shape& shape, const Rect& drawn);
+SolverShape solverShape(const BodyShape& shape, const Rect& drawn);
 
 }  // namespace engine

@@ -10,11 +10,19 @@
 
 namespace engine {
 
-inline b2Vec2 toMetres(Vec2 points) { return {points.x / kPointsPerMetre, points.y / kPointsPerMetre}; }
-inline Vec2 toPoints(b2Vec2 metres) { return {metres.x * kPointsPerMetre, metres.y * kPointsPerMetre}; }
-inline float toMetres(float points) { return points / kPointsPerMetre; }
+inline b2Vec2 toMetres(Vec2 points) {
+    return {points.x / kPointsPerMetre, points.y / kPointsPerMetre};
+}
+inline Vec2 toPoints(b2Vec2 metres) {
+    return {metres.x * kPointsPerMetre, metres.y * kPointsPerMetre};
+}
+inline float toMetres(float points) {
+    return points / kPointsPerMetre;
+}
 
 // The turn, in degrees, that a transform gives to what it carries.
-inline float angleOf(const Affine& m) { return m.b == 0 && m.a > 0 ? 0 : toDegrees(std::atan2(m.b, m.a)); }
+inline float angleOf(const Affine& m) {
+    return m.b == 0 && m.a > 0 ? 0 : toDegrees(std::atan2(m.b, m.a));
+}
 
 }  // namespace engine

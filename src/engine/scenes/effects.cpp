@@ -7,6 +7,13 @@ namespace {
 // Zero would make the view's transform singular.
 constexpr float kVanished = 0.01f;
 
+ViewPose shifted(float x, float y) {
+    return {{x, y}, 1, 1};
+}
+ViewPose faded() {
+    return {{}, 0, 1};
+}
+
 Vec2 placement(const ViewPose& pose, Vec2 stageSize) {
     return pose.offset + stageSize * (0.5f * (1 - pose.scale));
 }
@@ -18,18 +25,18 @@ EffectMotion motionOf(Effect effect, Vec2 stage) {
     const float w = stage.x, h = stage.y;
     switch (effect) {
         case Effect::None: return {};
-        case Effect::Fade: return {true, {.alpha = 0}, {.alpha = 0}, false};
-        case Effect::CrossFade: return {false, {.alpha = 0}, {.alpha = 0}, false};
-        case Effect::SlideLeft: return {false, {.offset = {w, 0}}, {.offset = {-w, 0}}, false};
-        case Effect::SlideRight: return {false, {.offset = {-w, 0}}, {.offset = {w, 0}}, false};
-        case Effect::SlideUp: return {false, {.offset = {0, h}}, {.offset = {0, -h}}, false};
-        case Effect::SlideDown: return {false, {.offset = {0, -h}}, {.offset = {0, h}}, false};
-        case Effect::FromLeft: return {false, {.offset = {-w, 0}}, rest, false};
-        case Effect::FromRight: return {false, {.offset = {w, 0}}, rest, false};
-        case Effect::FromTop: return {false, {.offset = {0, -h}}, rest, false};
-        case Effect::FromBottom: return {false, {.offset = {0, h}}, rest, false};
-        case Effect::ZoomOut: return {false, rest, {.alpha = 0, .scale = kVanished}, true};
-        case Effect::ZoomIn: return {false, {.scale = kVanished}, rest, false};
+        case Effect::Fade: return {true, faded(), faded(), false};
+        case Effect::CrossFade: return {false, faded(), faded(), false};
+        case Effect::SlideLeft: return {false, shifted(w, 0), shifted(-w, 0), false};
+        case Effect::SlideRight: return {false, shifted(-w, 0), shifted(w, 0), false};
+        case Effect::SlideUp: return {false, shifted(0, h), shifted(0, -h), false};
+        case Effect::SlideDown: return {false, shifted(0, -h), shifted(0, h), false};
+        case Effect::FromLeft: return {false, shifted(-w, 0), rest, false};
+        case Effect::FromRight: return {false, shifted(w, 0), rest, false};
+        case Effect::FromTop: return {false, shifted(0, -h), rest, false};
+        case Effect::FromBottom: return {false, shifted(0, h), rest, false};
+        case Effect::ZoomOut: return {false, rest, ViewPose{{}, 0, kVanished}, true};
+        case Effect::ZoomIn: return {false, ViewPose{{}, 1, kVanished}, rest, false};
     }
     return {};
 }
@@ -54,14 +61,14 @@ void place(DisplayObject& view, const ViewPose& pose, Vec2 stageSize) {
 
 TransitionSpec towards(const ViewPose& pose, Vec2 stageSize, Millis time) {
     const Vec2 p = placement(pose, stageSize);
-    TransitionSpec spec;
-    spec.x = p.x;
-    spec.y = p.y;
-    spec.xScale = pose.scale;
-    spec.yScale = pose.scale;
-    spec.alpha = pose.alpha;
-    spec.time = time;
-    return spec;
+    TransitionSpec motion;
+    motion.x = p.x;
+    motion.y = p.y;
+    motion.xScale = pose.scale;
+    motion.yScale = pose.scale;
+    motion.alpha = pose.alpha;
+    motion.time = time;
+    return motion;
 }
 
 }  // namespace engine
