@@ -9,6 +9,7 @@
 namespace app {
 
 inline constexpr std::string_view kVersion = "3.1.6";
+inline constexpr std::string_view kFontName = "PatuaOne-Regular";  // the face of plain text
 
 class App {
 public:

@@ -1,9 +1,11 @@
 #include "app/loading_menu.h"
 
+#include "engine/display/image.h"
 #include "engine/display/input_events.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/display/transitions.h"
+#include "engine/widgets/button.h"
 
 #include <fmt/format.h>
 
@@ -12,28 +14,19 @@ namespace app {
 using namespace engine;
 
 namespace {
-constexpr Color kTunnel = Color::rgb255(0x17, 0x42, 0x58);
 constexpr Color kInk = Color::rgb255(0x1c, 0x10, 0x28);
 constexpr Color kGold = Color::rgb255(0xff, 0xc7, 0x2e);
 constexpr Color kWax = Color::rgb255(0xf5, 0xe3, 0xb5);
 constexpr Color kLime = Color::rgb255(0x9b, 0xd6, 0x48);
+constexpr Color kMoss = Color::rgb255(0x62, 0xbd, 0x8c);
 const std::string kTitleFont = "PatuaOne-Regular";
 }  // namespace
 
 void LoadingMenu::create(const SceneEvent&) {
     Group& view = this->view();
 
-    auto& back = view.add<Rectangle>(480, 320);
+    auto& back = view.add<Image>("image/loading/back.png", Vec2{480, 320});
     back.setPosition({240, 160});
-    back.setFillColor(kTunnel);
-    // Receding arches: the tunnel the game is played in.
-    for (int i = 0; i < 4; ++i) {
-        auto& arch =
-            view.add<Rectangle>(440.f - 90.f * static_cast<float>(i), 300.f - 60.f * static_cast<float>(i),
-                                150.f - 30.f * static_cast<float>(i));
-        arch.setPosition({240, 190 + 10.f * static_cast<float>(i)});
-        arch.setFillColor({kInk.r, kInk.g, kInk.b, 0.25f});
-    }
 
     auto& shadow = view.add<Text>("Gravewick", TextStyle{kTitleFont, 56, TextAlign::Center});
     shadow.setPosition({243, 93});
@@ -42,16 +35,11 @@ void LoadingMenu::create(const SceneEvent&) {
     title.setPosition({240, 90});
     title.setFillColor(kGold);
 
-    auto& button = view.add<Rectangle>(180, 46, 12);
-    button.setPosition({240, 200});
-    button.setFillColor(kLime);
-    button.setStrokeColor(kInk);
-    button.setStrokeWidth(3);
-    auto& label = view.add<Text>("Tap Here", TextStyle{kTitleFont, 22, TextAlign::Center});
-    label.setPosition({240, 200});
-    label.setFillColor(kInk);
-
-    auto& status = view.add<Text>("", TextStyle{kTitleFont, 15, TextAlign::Center});
+    auto& plate = view.add<Rectangle>(300, 26, 13);
+    plate.setPosition({240, 262});
+    plate.setFillColor({kInk.r, kInk.g, kInk.b, 0.7f});
+    auto& status =
+        view.add<Text>("Tap the button, or anywhere else", TextStyle{kTitleFont, 15, TextAlign::Center});
     status.setPosition({240, 262});
     status.setFillColor(kWax);
 
@@ -73,15 +61,29 @@ void LoadingMenu::create(const SceneEvent&) {
             if (r) r->removeSelf();
         });
     };
-    button.onTap = [this, mark](const TapEvent& e) {
-        ++taps_;
-        mark(e.position, fmt::format("Tap {} landed at {:.0f}, {:.0f}", taps_, e.position.x, e.position.y));
-        return true;
-    };
     back.onTap = [mark](const TapEvent& e) {
         mark(e.position, fmt::format("Missed the button at {:.0f}, {:.0f}", e.position.x, e.position.y));
         return true;
     };
+
+    ButtonStyle look;
+    look.size = {180, 46};
+    look.cornerRadius = 12;
+    look.fillDefault = kLime;
+    look.fillOver = kMoss;
+    look.strokeDefault = look.strokeOver = kInk;
+    look.strokeWidth = 3;
+    look.label = "Tap Here";
+    look.font = kTitleFont;
+    look.fontSize = 22;
+    look.labelDefault = look.labelOver = kInk;
+    look.onRelease = [this, mark](const ButtonEvent& e) {
+        ++taps_;
+        mark(e.position, fmt::format("Tap {} landed at {:.0f}, {:.0f}", taps_, e.position.x, e.position.y));
+    };
+    auto& button = view.add<Button>(look);
+    button.setPosition({240, 200});
+    marks.toFront();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // Gravewick: pull the sling, fire saw blades, clear the tunnels of zombies.
 #include "app/app.h"
 #include "engine/base/log.h"
+#include "engine/desktop/curl_http.h"
+#include "engine/desktop/sdl_audio.h"
 #include "engine/desktop/window_host.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/wall_clock.h"
@@ -84,8 +86,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::SystemClock clock;
-    const std::uint64_t seed = std::random_device{}();
-    engine::Runtime runtime({clock, (*host)->resources(), directories, seed});
+    engine::Platform platform{clock, (*host)->resources(), directories, std::random_device{}()};
+    platform.openAudio = engine::openAudioDevice;
+    platform.http = std::make_unique<engine::CurlHttp>();
+    platform.reachability = std::make_unique<engine::SystemReachability>();
+    platform.pictureDownload = std::make_unique<engine::CurlPictureDownload>(directories.temporary);
+    platform.openLink = engine::openWithDesktop;
+    platform.ads.font = app::kFontName;
+    engine::Runtime runtime(std::move(platform));
     app::App game(runtime);
     runtime.start();
     (*host)->run(runtime);

@@ -24,6 +24,9 @@ class App;
 
 namespace drive {
 
+// Why a command failed, or nothing when it did not.
+using Failure = std::optional<std::string>;
+
 struct Options {
     std::optional<std::filesystem::path> dataDir;  // a fresh temporary one when not given
     std::optional<std::filesystem::path> assets;   // searched before the shipped resources
@@ -42,7 +45,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Runs one command; the reason when it failed.
-    std::optional<std::string> run(const Command& command);
+    Failure run(const Command& command);
     // Set once the game has asked to close.
     bool closed() const { return runtime_->exitRequested(); }
     std::vector<std::string> openNames() const;
@@ -61,11 +64,24 @@ private:
     Session(const Options& options, engine::Directories directories,
             std::unique_ptr<engine::SoftwareTarget> target, std::optional<engine::TemporaryDirectory> ownData,
             engine::TemporaryDirectory temporary);
-    std::optional<std::string> runOne(const Command& command);
-    std::optional<std::string> picture(const std::filesystem::path& file);
-    std::optional<std::string> shoot(engine::Vec2 pull);
-    std::optional<std::string> until(const std::string& name, int ms);
-    std::optional<std::string> monkey(int ms);
+    Failure runOne(const Command& command);
+    Failure exec(const Wait& c);
+    Failure exec(const Until& c);
+    Failure exec(const TapAt& c);
+    Failure exec(const TapNamed& c);
+    Failure exec(const Touch& c);
+    Failure exec(const Shoot& c);
+    Failure exec(const Back& c);
+    Failure exec(const Suspend& c);
+    Failure exec(const Level& c);
+    Failure exec(const Open& c);
+    Failure exec(const Monkey& c);
+    Failure exec(const Picture& c);
+    Failure exec(const State& c);
+    Failure picture(const std::filesystem::path& file);
+    Failure shoot(engine::Vec2 pull);
+    Failure until(const std::string& name, int ms);
+    Failure monkey(int ms);
 
     Options options_;
     std::optional<engine::TemporaryDirectory> ownData_;
@@ -79,7 +95,6 @@ private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<app::App> app_;
     engine::Random monkeyRandom_;
-    std::vector<std::string> sounds_;  // started since the last state line
 };
 
 }  // namespace drive

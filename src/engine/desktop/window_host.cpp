@@ -12,6 +12,10 @@
 
 namespace engine {
 
+bool openWithDesktop(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
 Expected<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const WindowOptions& options,
                                                                     Directories directories,
                                                                     SdlResources::MissingReport onMissing) {
