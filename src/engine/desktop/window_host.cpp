@@ -116,6 +116,7 @@ bool WindowHost::handle(const SDL_Event& e, Runtime& runtime) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:  // a window manager may only unmap a minimised window
                     minimised_ = true;
                     suspend(runtime);
                     break;
