@@ -2,10 +2,11 @@
 
 #include "app/loading_menu.h"
 #include "app/menu.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace gw {
 
-App::App(engine::Runtime& runtime, Services services) : game_(runtime, services) {
+App::App(engine::Runtime& runtime) : game_(runtime) {
     registerScenes();
     hookScripts();
     runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});

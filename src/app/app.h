@@ -9,7 +9,7 @@ namespace gw {
 class App {
 public:
     // Start-up, then the loading scene; the host then sends the app-start event.
-    App(engine::Runtime& runtime, Services services);
+    explicit App(engine::Runtime& runtime);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 

@@ -5,6 +5,7 @@
 #include "engine/display/bitmap_text.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace gw {
 

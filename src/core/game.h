@@ -11,7 +11,6 @@
 #include "core/refunds.h"
 #include "core/saves.h"
 #include "core/server_time.h"
-#include "core/services.h"
 #include "core/share_info.h"
 #include "core/sounds.h"
 #include "core/wallet.h"
@@ -26,13 +25,14 @@ class Game {
 public:
     // Start-up: the database opened, the app-wide handlers installed, connectivity checked. The
     // stored files are read later, by the seeding at the tunnel map's first entry.
-    Game(engine::Runtime& runtime, Services services);
+    explicit Game(engine::Runtime& runtime);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     engine::Runtime& runtime;
-    Services services;
+    engine::Services& services;  // the runtime's
+    engine::Audio& audio;        // the runtime's
 
     AppState app;
     Saves saves;
