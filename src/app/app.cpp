@@ -2,6 +2,7 @@
 
 #include "app/loading_menu.h"
 #include "app/menu.h"
+#include "core/constants.h"
 #include "engine/scenes/scene_manager.h"
 
 namespace gw {
@@ -19,7 +20,23 @@ void App::registerScenes() {
 }
 
 void App::hookScripts() {
+    auto& scenes = game_.runtime.scenes();
+    for (const char* name : {"loadingMenu", "menu"}) {
+        game_.openers.add(name, [&scenes, name]() -> engine::Refusal {
+            scenes.gotoScene(name);
+            return std::nullopt;
+        });
+    }
     auto& hooks = game_.runtime.scriptHooks();
+    hooks.openNames = [this] { return game_.openers.names(); };
+    hooks.open = [this](std::string_view name, std::optional<int> level) {
+        if (level) {
+            if (*level < 1 || *level > totalLevel) return engine::Refusal("there is no level " + std::to_string(*level));
+            game_.app.currLevel = *level;
+            game_.app.currEpisode = tunnelOf(*level);
+        }
+        return game_.openers.open(name);
+    };
     hooks.popups = [] { return std::vector<std::string>{}; };
     hooks.attempt = [] { return std::string("null"); };
 }

@@ -6,6 +6,7 @@
 #include "core/ads.h"
 #include "core/app_state.h"
 #include "core/goals.h"
+#include "core/openers.h"
 #include "core/player_db.h"
 #include "core/powers.h"
 #include "core/refunds.h"
@@ -43,6 +44,7 @@ public:
     PowerOffer powers;
     Refunds refunds;
     AdDispatch ads;
+    Openers openers;  // for scripted runs
 
     // Plays only while sound is on. The channel it took, or nothing.
     std::optional<int> playSound(Sound sound, SoundPlay how = {});
