@@ -36,7 +36,9 @@ void Input::touchDown(int id, Vec2 point) {
     dispatch(id, TouchPhase::Began, point);
 }
 
-void Input::touchMove(int id, Vec2 point) { dispatch(id, TouchPhase::Moved, point); }
+void Input::touchMove(int id, Vec2 point) {
+    dispatch(id, TouchPhase::Moved, point);
+}
 
 void Input::touchUp(int id, Vec2 point) {
     const Finger* f = finger(id);
@@ -110,16 +112,21 @@ void Input::dispatchTap(Vec2 point, const std::vector<Ref<DisplayObject>>& hits)
     tell(tapListeners_, e, true);
 }
 
-bool Input::key(Key key, KeyPhase phase) { return tell(keyListeners_, KeyEvent{key, phase}, false); }
+bool Input::key(Key key, KeyPhase phase) {
+    return tell(keyListeners_, KeyEvent{key, phase}, false);
+}
 
-void Input::system(SystemEventType type) { events_.send(SystemEvent{type}); }
+void Input::system(SystemEventType type) {
+    events_.send(SystemEvent{type});
+}
 
 void Input::setFocus(DisplayObject* object, int touchId) {
     if (Finger* f = finger(touchId)) f->focus = object;
 }
 
 DisplayObject* Input::focus(int touchId) const {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [touchId](const Finger& f) { return f.id == touchId; });
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [touchId](const Finger& f) { return f.id == touchId; });
     return it == fingers_.end() ? nullptr : it->focus.get();
 }
 
@@ -131,7 +138,9 @@ InputBlock Input::block() {
     for (Finger& f : fingers_) {
         if (f.swallowed) continue;
         f.swallowed = true;
-        if (f.focus) cancelled.push_back({f.focus, {TouchPhase::Cancelled, f.id, f.start, f.start, f.focus.get(), true, this}});
+        if (f.focus)
+            cancelled.push_back(
+                {f.focus, {TouchPhase::Cancelled, f.id, f.start, f.start, f.focus.get(), true, this}});
         f.focus.reset();
     }
     for (auto& [target, e] : cancelled)
@@ -153,15 +162,18 @@ bool Input::tell(Listeners<E>& listeners, const E& e, bool stopWhenHandled) {
 }
 
 void Input::onTouch(std::function<bool(const TouchEvent&)> fn, const Lifetime& owner) {
-    touchListeners_.push_back(std::make_shared<Listener<TouchEvent>>(Listener<TouchEvent>{std::move(fn), owner.watch()}));
+    touchListeners_.push_back(
+        std::make_shared<Listener<TouchEvent>>(Listener<TouchEvent>{std::move(fn), owner.watch()}));
 }
 
 void Input::onTap(std::function<bool(const TapEvent&)> fn, const Lifetime& owner) {
-    tapListeners_.push_back(std::make_shared<Listener<TapEvent>>(Listener<TapEvent>{std::move(fn), owner.watch()}));
+    tapListeners_.push_back(
+        std::make_shared<Listener<TapEvent>>(Listener<TapEvent>{std::move(fn), owner.watch()}));
 }
 
 void Input::onKey(std::function<bool(const KeyEvent&)> fn, const Lifetime& owner) {
-    keyListeners_.push_back(std::make_shared<Listener<KeyEvent>>(Listener<KeyEvent>{std::move(fn), owner.watch()}));
+    keyListeners_.push_back(
+        std::make_shared<Listener<KeyEvent>>(Listener<KeyEvent>{std::move(fn), owner.watch()}));
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ struct SystemEvent {
     SystemEventType type = SystemEventType::Start;
 };
 
-inline constexpr float kTapSlop = 6;           // points between press and release
+inline constexpr float kTapSlop = 6;             // points between press and release
 inline constexpr Millis kDoubleTapTime = 300ms;  // between two taps that count as one double tap
 
 // Swallows touches and taps for as long as it is held (a scene effect, a spinner).

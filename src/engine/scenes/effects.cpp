@@ -7,8 +7,12 @@ namespace {
 // Zero would make the view's transform singular.
 constexpr float kVanished = 0.01f;
 
-ViewPose shifted(float x, float y) { return {{x, y}, 1, 1}; }
-ViewPose faded() { return {{}, 0, 1}; }
+ViewPose shifted(float x, float y) {
+    return {{x, y}, 1, 1};
+}
+ViewPose faded() {
+    return {{}, 0, 1};
+}
 
 Vec2 placement(const ViewPose& pose, Vec2 stageSize) {
     return pose.offset + stageSize * (0.5f * (1 - pose.scale));

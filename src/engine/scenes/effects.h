@@ -14,7 +14,7 @@ struct ViewPose {
 };
 
 struct EffectMotion {
-    bool sequential = false;    // the old view leaves before the new one comes
+    bool sequential = false;  // the old view leaves before the new one comes
     ViewPose incomingFrom;
     ViewPose outgoingTo;
     bool outgoingOnTop = false;  // the old view is drawn over the new one

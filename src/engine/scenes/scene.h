@@ -19,10 +19,16 @@ enum class Effect {
     None,
     Fade,       // the old one fades out, then the new one fades in
     CrossFade,  // both at once
-    SlideLeft, SlideRight, SlideUp, SlideDown,  // the new one pushes the old one out
-    FromLeft, FromRight, FromTop, FromBottom,   // the new one slides in over the old one
-    ZoomOut,    // the old one shrinks away over the new one
-    ZoomIn,     // the new one grows out of the centre over the old one
+    SlideLeft,
+    SlideRight,
+    SlideUp,
+    SlideDown,  // the new one pushes the old one out
+    FromLeft,
+    FromRight,
+    FromTop,
+    FromBottom,  // the new one slides in over the old one
+    ZoomOut,     // the old one shrinks away over the new one
+    ZoomIn,      // the new one grows out of the centre over the old one
 };
 
 inline constexpr Millis kDefaultEffectTime = 500ms;

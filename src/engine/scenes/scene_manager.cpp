@@ -49,18 +49,25 @@ SceneManager::SceneManager(Stage& stage, Input& input) : stage_(stage), input_(i
     stage_.context().scheduler.eachFrame([this] { retired_.clear(); }, lifetime_);
 }
 
-SceneManager::~SceneManager() { lifetime_.end(); }
+SceneManager::~SceneManager() {
+    lifetime_.end();
+}
 
-void SceneManager::add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void SceneManager::add(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
 
-bool SceneManager::has(std::string_view name) const { return factories_.contains(std::string(name)); }
+bool SceneManager::has(std::string_view name) const {
+    return factories_.contains(std::string(name));
+}
 
 void SceneManager::gotoScene(std::string_view name, SceneOptions o) {
     request({Request::Kind::Goto, std::string(name), o.effect, o.time, false, std::move(o.params)});
 }
 
 void SceneManager::showOverlay(std::string_view name, OverlayOptions o) {
-    request({Request::Kind::ShowOverlay, std::string(name), o.effect, o.time, o.isModal, std::move(o.params)});
+    request(
+        {Request::Kind::ShowOverlay, std::string(name), o.effect, o.time, o.isModal, std::move(o.params)});
 }
 
 void SceneManager::hideOverlay(Effect effect, Millis time) {
@@ -76,9 +83,15 @@ std::string SceneManager::sceneName(SceneSlot slot) const {
     return {};
 }
 
-Scene* SceneManager::current() const { return current_ ? current_->scene.get() : nullptr; }
-Scene* SceneManager::overlay() const { return overlay_ ? overlay_->scene.get() : nullptr; }
-bool SceneManager::busy() const { return change_ != nullptr || !pending_.empty(); }
+Scene* SceneManager::current() const {
+    return current_ ? current_->scene.get() : nullptr;
+}
+Scene* SceneManager::overlay() const {
+    return overlay_ ? overlay_->scene.get() : nullptr;
+}
+bool SceneManager::busy() const {
+    return change_ != nullptr || !pending_.empty();
+}
 
 void SceneManager::removeScene(std::string_view name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) loaded_.erase(it);
@@ -192,7 +205,8 @@ void SceneManager::planOverlayClose(Change& c, bool animated) {
         if (alive(ov)) ov->scene->hide(Phase::Will);
     });
     if (animated) {
-        c.then([this, &c, ov] { animate(c, ov, ViewPose{}, overlayExitPose(c.effect, stage_.size()), c.time); });
+        c.then(
+            [this, &c, ov] { animate(c, ov, ViewPose{}, overlayExitPose(c.effect, stage_.size()), c.time); });
         c.wait(c.time);
     }
     c.then([this, ov] { exit(ov); });
@@ -212,10 +226,12 @@ void SceneManager::planGoto(Change& c) {
     auto exitOld = [this, old] { exit(old); };
     auto enterNew = [this, &c] { c.incoming = enter(c, false); };
     auto showWill = [&c] {
-        if (alive(c.incoming)) c.incoming->scene->show(Phase::Will, SceneEvent{c.params, c.incoming->firstEntry});
+        if (alive(c.incoming))
+            c.incoming->scene->show(Phase::Will, SceneEvent{c.params, c.incoming->firstEntry});
     };
     auto showDid = [&c] {
-        if (alive(c.incoming)) c.incoming->scene->show(Phase::Did, SceneEvent{c.params, c.incoming->firstEntry});
+        if (alive(c.incoming))
+            c.incoming->scene->show(Phase::Did, SceneEvent{c.params, c.incoming->firstEntry});
     };
 
     if (old) c.then(hideWill);
@@ -258,7 +274,8 @@ void SceneManager::planShowOverlay(Change& c) {
     auto parent = current_;
     c.then([this, &c] { c.incoming = enter(c, true); });
     c.then([&c] {
-        if (alive(c.incoming)) c.incoming->scene->show(Phase::Will, SceneEvent{c.params, c.incoming->firstEntry});
+        if (alive(c.incoming))
+            c.incoming->scene->show(Phase::Will, SceneEvent{c.params, c.incoming->firstEntry});
     });
     c.then([&c, parent] {
         if (alive(parent) && alive(c.incoming)) parent->scene->overlayBegan(OverlayEvent{c.incoming->name});
@@ -270,7 +287,8 @@ void SceneManager::planShowOverlay(Change& c) {
         c.wait(c.time);
     }
     c.then([&c] {
-        if (alive(c.incoming)) c.incoming->scene->show(Phase::Did, SceneEvent{c.params, c.incoming->firstEntry});
+        if (alive(c.incoming))
+            c.incoming->scene->show(Phase::Did, SceneEvent{c.params, c.incoming->firstEntry});
     });
 }
 
@@ -325,8 +343,8 @@ void SceneManager::exit(const std::shared_ptr<Live>& live) {
     retired_.push_back(live);
 }
 
-void SceneManager::animate(Change& c, const std::shared_ptr<Live>& live, const ViewPose& from, const ViewPose& to,
-                           Millis time) {
+void SceneManager::animate(Change& c, const std::shared_ptr<Live>& live, const ViewPose& from,
+                           const ViewPose& to, Millis time) {
     if (!alive(live)) return;
     Group* view = live->view.get();
     if (!view) return;
@@ -335,6 +353,8 @@ void SceneManager::animate(Change& c, const std::shared_ptr<Live>& live, const V
     c.moving.push_back({live, to});
 }
 
-bool SceneManager::alive(const std::shared_ptr<Live>& live) { return live && live->scene && !live->destroyed; }
+bool SceneManager::alive(const std::shared_ptr<Live>& live) {
+    return live && live->scene && !live->destroyed;
+}
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 // a request made while an effect plays cuts the effect short. Either way every scene hears its
 // handlers in order, once each, and a scene is freed only on the tick after it was destroyed, so a
 // handler may ask for any change, or remove anything, from anywhere.
-#include "engine/scenes/scene.h"
 #include "engine/input/input.h"
+#include "engine/scenes/scene.h"
 
 #include <deque>
 #include <functional>
@@ -84,7 +84,8 @@ private:
     // Steps, each run once.
     std::shared_ptr<Live> enter(Change& c, bool asOverlay);
     void exit(const std::shared_ptr<Live>& live);
-    void animate(Change& c, const std::shared_ptr<Live>& live, const ViewPose& from, const ViewPose& to, Millis time);
+    void animate(Change& c, const std::shared_ptr<Live>& live, const ViewPose& from, const ViewPose& to,
+                 Millis time);
 
     Stage& stage_;
     Input& input_;

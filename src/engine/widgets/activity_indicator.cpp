@@ -51,4 +51,3 @@ void ActivityIndicator::hide() {
 }
 
 }  // namespace engine
-

@@ -110,6 +110,8 @@ bool Button::touch(TouchEvent& e) {
 }
 
 // A tap on a button is the button's: nothing beneath hears it.
-bool Button::tap(const TapEvent&) { return enabled_; }
+bool Button::tap(const TapEvent&) {
+    return enabled_;
+}
 
 }  // namespace engine

@@ -25,8 +25,8 @@ struct ButtonStyle {
     std::string id;
     // Pictures. With an over picture missing, the default one is shown pressed too.
     std::string defaultFile, overFile;
-    Vec2 size;             // zero: the default picture's own size, or the label's with a margin
-    float overScale = 1;   // the pressed look drawn at this share of the size
+    Vec2 size;            // zero: the default picture's own size, or the label's with a margin
+    float overScale = 1;  // the pressed look drawn at this share of the size
     // The drawn look, when there is no picture.
     float cornerRadius = 6;
     Color fillDefault = Color::rgb255(70, 70, 70), fillOver = Color::rgb255(110, 110, 110);

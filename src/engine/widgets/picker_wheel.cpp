@@ -8,7 +8,8 @@
 
 namespace engine {
 
-PickerWheel::PickerWheel(DisplayContext& context, PickerWheelStyle style) : Group(context), style_(std::move(style)) {
+PickerWheel::PickerWheel(DisplayContext& context, PickerWheelStyle style)
+    : Group(context), style_(std::move(style)) {
     const Vec2 size = wheelSize();
     const float row = style_.rowHeight;
     auto& back = add<Rectangle>(size.x, size.y);
@@ -28,7 +29,9 @@ PickerWheel::PickerWheel(DisplayContext& context, PickerWheelStyle style) : Grou
         auto& column = add<ScrollView>(std::move(s));
         column.setX(x);
         float y = row / 2;
-        const float textX = c.align == TextAlign::Left ? 8 : c.align == TextAlign::Right ? c.width - 8 : c.width / 2;
+        const float textX = c.align == TextAlign::Left    ? 8
+                            : c.align == TextAlign::Right ? c.width - 8
+                                                          : c.width / 2;
         const float anchorX = c.align == TextAlign::Left ? 0 : c.align == TextAlign::Right ? 1 : 0.5f;
         for (const std::string& label : c.labels) {
             auto& t = column.content().add<Text>(label, TextStyle{style_.font, style_.fontSize, c.align});
@@ -59,7 +62,8 @@ void PickerWheel::select(int column, int index) {
     const auto& labels = style_.columns[static_cast<std::size_t>(column)].labels;
     if (labels.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(labels.size()) - 1);
-    columns_[static_cast<std::size_t>(column)]->scrollToPosition({0, style_.rowHeight * static_cast<float>(index)}, 0ms);
+    columns_[static_cast<std::size_t>(column)]->scrollToPosition(
+        {0, style_.rowHeight * static_cast<float>(index)}, 0ms);
 }
 
 std::vector<PickerValue> PickerWheel::values() const {
@@ -71,7 +75,8 @@ std::vector<PickerValue> PickerWheel::values() const {
             continue;
         }
         const float at = columns_[i]->scrollOffset().y / style_.rowHeight;
-        const int index = std::clamp(static_cast<int>(std::lround(at)), 0, static_cast<int>(labels.size()) - 1);
+        const int index =
+            std::clamp(static_cast<int>(std::lround(at)), 0, static_cast<int>(labels.size()) - 1);
         out.push_back({index, labels[static_cast<std::size_t>(index)]});
     }
     return out;

@@ -18,11 +18,14 @@ constexpr float kEdgeDamping = 0.75f;        // speed kept per tick while glidin
 constexpr float kReturnRate = 0.25f;         // share of the way back to the edge, per tick
 constexpr Millis kSnapTime = 200ms;
 
-float seconds(GameTime t) { return std::chrono::duration<float>(t).count(); }
+float seconds(GameTime t) {
+    return std::chrono::duration<float>(t).count();
+}
 
 }  // namespace
 
-ScrollView::ScrollView(DisplayContext& context, ScrollViewStyle style) : Group(context), style_(std::move(style)) {
+ScrollView::ScrollView(DisplayContext& context, ScrollViewStyle style)
+    : Group(context), style_(std::move(style)) {
     setHandlesInput(true);
     setClip(Rect{0, 0, style_.size.x, style_.size.y});
     DisplayObject* back = nullptr;
@@ -191,7 +194,8 @@ void ScrollView::step() {
             break;
         }
         case Mode::Tweening: {
-            const float t = std::min(1.f, seconds(context().scheduler.now() - tweenStart_) / seconds(tweenLength_));
+            const float t =
+                std::min(1.f, seconds(context().scheduler.now() - tweenStart_) / seconds(tweenLength_));
             setOffset(tweenFrom_ + (tweenTo_ - tweenFrom_) * ease(Easing::OutQuad, t));
             if (t >= 1) {
                 mode_ = Mode::Idle;

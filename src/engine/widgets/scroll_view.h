@@ -33,7 +33,7 @@ struct ScrollViewStyle {
     bool horizontalScrollDisabled = false;
     bool verticalScrollDisabled = false;
     bool isBounceEnabled = true;
-    float friction = 0.972f;  // share of the speed kept each tick while gliding
+    float friction = 0.972f;               // share of the speed kept each tick while gliding
     std::optional<Color> backgroundColor;  // none: transparent, and it still takes touches
     float topPadding = 0, bottomPadding = 0, leftPadding = 0, rightPadding = 0;
     Vec2 snapInterval;  // above zero: the view comes to rest on multiples of it

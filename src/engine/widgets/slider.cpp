@@ -30,7 +30,8 @@ Slider::Slider(DisplayContext& context, SliderStyle style) : Group(context), sty
 
     auto& area = add<DisplayObject>();
     const float breadth = std::max({thick, style_.handleSize.y, kMinTouchBreadth});
-    area.setSize(across ? Vec2{length + style_.handleSize.x, breadth} : Vec2{breadth, length + style_.handleSize.y});
+    area.setSize(across ? Vec2{length + style_.handleSize.x, breadth}
+                        : Vec2{breadth, length + style_.handleSize.y});
     area.setAlpha(0);
     area.setHitTestableWhenTransparent(true);
 
@@ -50,7 +51,8 @@ Slider::Slider(DisplayContext& context, SliderStyle style) : Group(context), sty
 
 Vec2 Slider::along(float share) const {
     const float l = style_.length;
-    return style_.orientation == Orientation::Horizontal ? Vec2{-l / 2 + share * l, 0} : Vec2{0, l / 2 - share * l};
+    return style_.orientation == Orientation::Horizontal ? Vec2{-l / 2 + share * l, 0}
+                                                         : Vec2{0, l / 2 - share * l};
 }
 
 void Slider::setValue(int value) {
@@ -69,7 +71,8 @@ void Slider::layout() {
     if (auto* picture = dynamic_cast<Image*>(fill_)) {
         if (const ImageInfo* info = context().resources.image(picture->path())) {
             const auto w = static_cast<float>(info->pixelWidth), h = static_cast<float>(info->pixelHeight);
-            picture->setSourceRect(across ? Rect{0, 0, w * share, h} : Rect{0, h * (1 - share), w, h * share});
+            picture->setSourceRect(across ? Rect{0, 0, w * share, h}
+                                          : Rect{0, h * (1 - share), w, h * share});
         }
     }
 }

@@ -23,8 +23,8 @@ struct SliderEvent {
 
 struct SliderStyle {
     Orientation orientation = Orientation::Horizontal;
-    float length = 200;     // of the track, along its axis
-    float thickness = 10;   // of the track, across it
+    float length = 200;    // of the track, along its axis
+    float thickness = 10;  // of the track, across it
     int value = 50;
     std::string trackFile, fillFile, handleFile;
     Vec2 handleSize{24, 24};

@@ -10,7 +10,9 @@ namespace {
 const Color kTrackOn = Color::rgb255(76, 175, 80), kTrackOff = Color::rgb255(120, 120, 120);
 const Color kMark = Color::rgb255(40, 40, 40);
 
-Vec2 drawnSize(SwitchKind kind) { return kind == SwitchKind::OnOff ? Vec2{50, 28} : Vec2{24, 24}; }
+Vec2 drawnSize(SwitchKind kind) {
+    return kind == SwitchKind::OnOff ? Vec2{50, 28} : Vec2{24, 24};
+}
 
 }  // namespace
 
@@ -93,6 +95,8 @@ bool Switch::touch(TouchEvent& e) {
     return true;
 }
 
-bool Switch::tap(const TapEvent&) { return true; }
+bool Switch::tap(const TapEvent&) {
+    return true;
+}
 
 }  // namespace engine

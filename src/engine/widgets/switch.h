@@ -46,7 +46,7 @@ private:
 
     SwitchStyle style_;
     bool on_;
-    DisplayObject* face_ = nullptr;   // what a press must land on
+    DisplayObject* face_ = nullptr;  // what a press must land on
     DisplayObject* onLook_ = nullptr;
     DisplayObject* offLook_ = nullptr;
     PressTracker press_;

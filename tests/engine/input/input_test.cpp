@@ -92,8 +92,16 @@ TEST_F(InputTest, HiddenTransparentAndClippedObjectsAreSkippedUnlessTheyOptIn) {
              r.setHitTestableWhenTransparent(true);
          },
          true},
-        {"clipped away", [](Rectangle&, Group& g) { g.setClip(Rect{0, 0, 50, 50}); }, false},
-        {"inside the clip", [](Rectangle&, Group& g) { g.setClip(Rect{0, 0, 200, 200}); }, true},
+        {"clipped away",
+         [](Rectangle&, Group& g) {
+             g.setClip(Rect{0, 0, 50, 50});
+         },
+         false},
+        {"inside the clip",
+         [](Rectangle&, Group& g) {
+             g.setClip(Rect{0, 0, 200, 200});
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,7 +197,7 @@ TEST_F(InputTest, ATapIsAReleaseNearItsPressAndQuickOnesCountUp) {
     runFor(200ms);
     tapAt({100, 100}, {100, 100});  // within 300 ms: counts 2
     runFor(400ms);
-    tapAt({100, 100}, {100, 100});  // too late: 1 again
+    tapAt({100, 100}, {100, 100});        // too late: 1 again
     tapAt({100, 100}, {104.3f, 104.3f});  // a little over 6 points: no tap
     input.touchDown(0, {100, 100});
     input.touchCancel(0, {100, 100});  // a cancelled touch never taps
@@ -256,7 +264,8 @@ TEST_F(InputTest, EveryKeyListenerHearsTheKeyUntilItsOwnerEnds) {
         EXPECT_TRUE(input.key(Key::Back, KeyPhase::Up));
     }
     EXPECT_FALSE(input.key(Key::Enter, KeyPhase::Up));
-    EXPECT_EQ(keys, (std::vector<std::string>{"brief", "scene", "late", "brief", "scene", "late", "scene", "late"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"brief", "scene", "late", "brief", "scene", "late", "scene",
+                                              "late"}));
 }
 
 TEST_F(InputTest, SystemEventsGoOutOnTheEventBus) {

@@ -84,7 +84,8 @@ TEST_F(SceneTest, WithoutAnEffectTheOldSceneExitsBeforeTheNewOneIsBuilt) {
     scenes.gotoScene("a", {.params = 7});
     EXPECT_EQ(take(), (Log{"a got 7", "a create first", "a show will", "a show did"}));
     scenes.gotoScene("b");
-    EXPECT_EQ(take(), (Log{"a hide will", "a hide did", "a destroy", "b create first", "b show will", "b show did"}));
+    EXPECT_EQ(take(),
+              (Log{"a hide will", "a hide did", "a destroy", "b create first", "b show will", "b show did"}));
     EXPECT_EQ(scenes.sceneName(SceneSlot::Current), "b");
     EXPECT_EQ(scenes.sceneName(SceneSlot::Previous), "a");
     EXPECT_EQ(stage.sceneLayer().numChildren(), 1);  // a's view went with it
@@ -105,7 +106,7 @@ TEST_F(SceneTest, EveryEffectBlocksInputForItsTimeAndLeavesTheNewViewAtRest) {
         Effect effect;
         bool sequential;
     };
-    const Case cases[] = {{Effect::Fade, true},       {Effect::CrossFade, false}, {Effect::SlideLeft, false},
+    const Case cases[] = {{Effect::Fade, true},        {Effect::CrossFade, false}, {Effect::SlideLeft, false},
                           {Effect::SlideRight, false}, {Effect::SlideUp, false},   {Effect::SlideDown, false},
                           {Effect::FromLeft, false},   {Effect::FromRight, false}, {Effect::FromTop, false},
                           {Effect::FromBottom, false}, {Effect::ZoomOut, false},   {Effect::ZoomIn, false}};
@@ -126,8 +127,8 @@ TEST_F(SceneTest, EveryEffectBlocksInputForItsTimeAndLeavesTheNewViewAtRest) {
         runFor(300ms);
         EXPECT_FALSE(input.blocked());
         EXPECT_FALSE(scenes.busy());
-        const Log rest = c.sequential ? Log{from + " hide did", from + " destroy", to + " create first", to + " show will",
-                                            to + " show did"}
+        const Log rest = c.sequential ? Log{from + " hide did", from + " destroy", to + " create first",
+                                            to + " show will", to + " show did"}
                                       : Log{from + " hide did", from + " destroy", to + " show did"};
         EXPECT_EQ(take(), rest);
         ASSERT_EQ(stage.sceneLayer().numChildren(), 1);
@@ -162,14 +163,14 @@ TEST_F(SceneTest, HandlersMayChangeSceneOrRemoveTheirViewFromAnywhere) {
     hooks["over create first"] = [this](Probe&) { scenes.gotoScene("other"); };
     scenes.gotoScene("a");
     runFor(600ms);
-    EXPECT_EQ(take(), (Log{"a create first", "a show will", "a show did",                      //
-                           "a hide will", "a hide did", "a destroy",                           //
-                           "b create first", "b show will", "b show did",                      //
-                           "b hide will", "b hide did", "b destroy",                           //
-                           "c create first", "c show will", "c show did",                      //
-                           "over create first", "over show will", "c began over", "over show did",  //
-                           "over hide will", "over hide did", "over destroy", "c ended over",  //
-                           "c hide will", "c hide did", "c destroy",                           //
+    EXPECT_EQ(take(), (Log{"a create first",     "a show will",     "a show did",                      //
+                           "a hide will",        "a hide did",      "a destroy",                       //
+                           "b create first",     "b show will",     "b show did",                      //
+                           "b hide will",        "b hide did",      "b destroy",                       //
+                           "c create first",     "c show will",     "c show did",                      //
+                           "over create first",  "over show will",  "c began over",  "over show did",  //
+                           "over hide will",     "over hide did",   "over destroy",  "c ended over",   //
+                           "c hide will",        "c hide did",      "c destroy",                       //
                            "other create first", "other show will", "other show did"}));
     EXPECT_EQ(scenes.sceneName(SceneSlot::Current), "other");
     EXPECT_EQ(scenes.sceneName(SceneSlot::Overlay), "");
@@ -209,14 +210,14 @@ TEST_F(SceneTest, OneOverlayAtATimeAndAModalOneSwallowsWhatLiesBelow) {
     scenes.showOverlay("over", {.effect = Effect::FromBottom});
     EXPECT_TRUE(input.blocked());
     runFor(500ms);
-    EXPECT_EQ(take(), (Log{"a create first", "a show will", "a show did", "over create first", "over show will",
-                           "a began over", "over show did"}));
+    EXPECT_EQ(take(), (Log{"a create first", "a show will", "a show did", "over create first",
+                           "over show will", "a began over", "over show did"}));
     tap({100, 100});
     EXPECT_EQ(below, 2);  // not modal: touch and tap reach the scene
 
     scenes.showOverlay("other", {.isModal = true});
-    EXPECT_EQ(take(), (Log{"over hide will", "over hide did", "over destroy", "a ended over", "other create first",
-                           "other show will", "a began other", "other show did"}));
+    EXPECT_EQ(take(), (Log{"over hide will", "over hide did", "over destroy", "a ended over",
+                           "other create first", "other show will", "a began other", "other show did"}));
     EXPECT_EQ(scenes.sceneName(SceneSlot::Overlay), "other");
     tap({100, 100});
     EXPECT_EQ(below, 2);

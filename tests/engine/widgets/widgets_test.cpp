@@ -191,12 +191,13 @@ TEST_F(WidgetTest, ASliderJumpsToTheFingerAndFollowsIt) {
     volume.setPosition({240, 160});  // the track runs from x 140 to 340
 
     input.touchDown(0, {190, 165});
-    input.touchMove(0, {300, 100});   // off the track: the slider keeps the touch
-    input.touchMove(0, {400, 100});   // past the end
+    input.touchMove(0, {300, 100});  // off the track: the slider keeps the touch
+    input.touchMove(0, {400, 100});  // past the end
     input.touchUp(0, {400, 100});
-    EXPECT_EQ(reports, (std::vector<std::pair<TouchPhase, int>>{
-                           {TouchPhase::Began, 25}, {TouchPhase::Moved, 80}, {TouchPhase::Moved, 100},
-                           {TouchPhase::Ended, 100}}));
+    EXPECT_EQ(reports, (std::vector<std::pair<TouchPhase, int>>{{TouchPhase::Began, 25},
+                                                                {TouchPhase::Moved, 80},
+                                                                {TouchPhase::Moved, 100},
+                                                                {TouchPhase::Ended, 100}}));
 
     s.orientation = engine::Orientation::Vertical;
     reports.clear();
@@ -238,8 +239,7 @@ TEST_F(WidgetTest, RadioButtonsInOneGroupAreExclusiveAndCheckBoxesFlip) {
 
 TEST_F(WidgetTest, APickerWheelComesToRestOnAnEntryAndReadsBackItsTexts) {
     engine::PickerWheelStyle s;
-    s.columns = {{{"100", "150", "200", "250", "300", "350"}, 3},
-                 {{"0.05", "0.1", "0.2", "0.4"}, 0}};
+    s.columns = {{{"100", "150", "200", "250", "300", "350"}, 3}, {{"0.05", "0.1", "0.2", "0.4"}, 0}};
     s.rowHeight = 30;
     auto& picker = stage.root().add<engine::PickerWheel>(s);
     picker.setPosition({40, 10});  // 200 by 150: the middle band at y 85
