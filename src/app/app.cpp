@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/loading_menu.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace app {
 

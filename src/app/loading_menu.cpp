@@ -1,7 +1,7 @@
 #include "app/loading_menu.h"
 
-#include "engine/display/shapes.h"
 #include "engine/display/input_events.h"
+#include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/display/transitions.h"
 
@@ -28,7 +28,9 @@ void LoadingMenu::create(const SceneEvent&) {
     back.setFillColor(kTunnel);
     // Receding arches: the tunnel the game is played in.
     for (int i = 0; i < 4; ++i) {
-        auto& arch = view.add<Rectangle>(440.f - 90.f * static_cast<float>(i), 300.f - 60.f * static_cast<float>(i), 150.f - 30.f * static_cast<float>(i));
+        auto& arch =
+            view.add<Rectangle>(440.f - 90.f * static_cast<float>(i), 300.f - 60.f * static_cast<float>(i),
+                                150.f - 30.f * static_cast<float>(i));
         arch.setPosition({240, 190 + 10.f * static_cast<float>(i)});
         arch.setFillColor({kInk.r, kInk.g, kInk.b, 0.25f});
     }
@@ -53,18 +55,14 @@ void LoadingMenu::create(const SceneEvent&) {
     status.setPosition({240, 262});
     status.setFillColor(kWax);
 
-    // Every tap leaves a ring where it landed, on the button or not, so that one can see that
-    // touches land where things are drawn.
+    // Every tap leaves a ring where it landed and says whether it hit the button, so that one can
+    // see that touches land where things are drawn.
     auto& marks = view.add<Group>();
-    button.onTap = [this, status = Ref<Text>(status)](const TapEvent& e) {
-        ++taps_;
-        if (status) status->setText(fmt::format("Button tapped {} at {:.0f}, {:.0f}", taps_, e.position.x, e.position.y));
-        return false;  // on to the background, which draws the ring
-    };
-    back.onTap = [marks = Ref<Group>(marks)](const TapEvent& e) {
-        if (!marks) return false;
+    auto mark = [marks = Ref<Group>(marks), status = Ref<Text>(status)](Vec2 at, const std::string& what) {
+        if (!marks || !status) return;
+        status->setText(what);
         auto& ring = marks->add<Circle>(6);
-        ring.setPosition(marks->contentToLocal(e.position));
+        ring.setPosition(marks->contentToLocal(at));
         ring.setFillColor({1, 1, 1, 0});
         ring.setStrokeColor(kWax);
         ring.setStrokeWidth(2);
@@ -74,6 +72,14 @@ void LoadingMenu::create(const SceneEvent&) {
         ring.transition(fade).then([r = Ref<Circle>(ring)] {
             if (r) r->removeSelf();
         });
+    };
+    button.onTap = [this, mark](const TapEvent& e) {
+        ++taps_;
+        mark(e.position, fmt::format("Tap {} landed at {:.0f}, {:.0f}", taps_, e.position.x, e.position.y));
+        return true;
+    };
+    back.onTap = [mark](const TapEvent& e) {
+        mark(e.position, fmt::format("Missed the button at {:.0f}, {:.0f}", e.position.x, e.position.y));
         return true;
     };
 }

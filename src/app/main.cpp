@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     auto parsed = parseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const Options& options = std::get<Options>(parsed);
-    if (options.editor) engine::log("gravewick: the level editor is not in this build yet; starting the game");
+    if (options.editor)
+        engine::log("gravewick: the level editor is not in this build yet; starting the game");
 
     auto documents = engine::documentsDirectory(options.dataDir, engine::DataHome::fromEnvironment());
     if (!documents) {

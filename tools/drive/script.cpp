@@ -30,7 +30,8 @@ std::vector<Token> tokenize(std::string_view line, std::string& withoutComment) 
         } else if (c == '#') {
             break;
         } else if (c == '"') {
-            Token t{.quoted = true};
+            Token t;
+            t.quoted = true;
             ++i;
             while (i < line.size() && line[i] != '"') {
                 if (line[i] == '\\' && i + 1 < line.size()) ++i;
@@ -47,8 +48,8 @@ std::vector<Token> tokenize(std::string_view line, std::string& withoutComment) 
         }
     }
     withoutComment = std::string(line.substr(0, i));
-    while (!withoutComment.empty() && (withoutComment.back() == ' ' || withoutComment.back() == '\t' ||
-                                       withoutComment.back() == '\r'))
+    while (!withoutComment.empty() &&
+           (withoutComment.back() == ' ' || withoutComment.back() == '\t' || withoutComment.back() == '\r'))
         withoutComment.pop_back();
     return tokens;
 }
@@ -58,7 +59,8 @@ T number(const Token& t, std::string_view what) {
     T value{};
     const char* end = t.text.data() + t.text.size();
     const auto [ptr, error] = std::from_chars(t.text.data(), end, value);
-    if (t.quoted || error != std::errc{} || ptr != end) throw BadLine(fmt::format("{} must be a number, not {}", what, t.text));
+    if (t.quoted || error != std::errc{} || ptr != end)
+        throw BadLine(fmt::format("{} must be a number, not {}", what, t.text));
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) throw BadLine(fmt::format("{} must be a number, not {}", what, t.text));
     }
@@ -95,13 +97,15 @@ Command command(const std::vector<Token>& t) {
         arity(t, 2, 2, "tap X Y  or  tap \"NAME\"");
         return TapAt{number<float>(t[1], "X"), number<float>(t[2], "Y")};
     }
-    for (auto [word, kind] : {std::pair{"down", TouchKind::Down}, {"move", TouchKind::Move}, {"up", TouchKind::Up}}) {
+    for (auto [word, kind] :
+         {std::pair{"down", TouchKind::Down}, {"move", TouchKind::Move}, {"up", TouchKind::Up}}) {
         if (verb == word) {
             arity(t, 2, 2, fmt::format("{} X Y", word));
             return Touch{kind, number<float>(t[1], "X"), number<float>(t[2], "Y")};
         }
     }
-    if (verb == "shoot") return arity(t, 2, 2, "shoot DX DY"), Shoot{number<float>(t[1], "DX"), number<float>(t[2], "DY")};
+    if (verb == "shoot")
+        return arity(t, 2, 2, "shoot DX DY"), Shoot{number<float>(t[1], "DX"), number<float>(t[2], "DY")};
     if (verb == "back") return arity(t, 0, 0, "back"), Back{};
     if (verb == "suspend") {
         arity(t, 1, 1, "suspend SECONDS");
@@ -117,7 +121,7 @@ Command command(const std::vector<Token>& t) {
     }
     if (verb == "open") {
         arity(t, 1, 2, "open \"NAME\" [LEVEL]");
-        Open o{name(t[1])};
+        Open o{name(t[1]), std::nullopt};
         if (t.size() == 3) o.level = number<int>(t[2], "LEVEL");
         return o;
     }

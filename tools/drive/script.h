@@ -9,22 +9,48 @@
 
 namespace drive {
 
-struct Wait { int ms; };
-struct Until { std::string name; int ms = 20000; };
-struct TapAt { float x, y; };
-struct TapNamed { std::string name; };
+struct Wait {
+    int ms;
+};
+struct Until {
+    std::string name;
+    int ms = 20000;
+};
+struct TapAt {
+    float x, y;
+};
+struct TapNamed {
+    std::string name;
+};
 enum class TouchKind { Down, Move, Up };
-struct Touch { TouchKind kind; float x, y; };
-struct Shoot { float dx, dy; };
+struct Touch {
+    TouchKind kind;
+    float x, y;
+};
+struct Shoot {
+    float dx, dy;
+};
 struct Back {};
-struct Suspend { double seconds; };
-struct Level { int number; };
-struct Open { std::string name; std::optional<int> level; };
-struct Monkey { int ms; };
-struct Picture { std::string file; };
+struct Suspend {
+    double seconds;
+};
+struct Level {
+    int number;
+};
+struct Open {
+    std::string name;
+    std::optional<int> level;
+};
+struct Monkey {
+    int ms;
+};
+struct Picture {
+    std::string file;
+};
 struct State {};
 
-using Command = std::variant<Wait, Until, TapAt, TapNamed, Touch, Shoot, Back, Suspend, Level, Open, Monkey, Picture, State>;
+using Command = std::variant<Wait, Until, TapAt, TapNamed, Touch, Shoot, Back, Suspend, Level, Open, Monkey,
+                             Picture, State>;
 
 struct Line {
     int number;        // from 1

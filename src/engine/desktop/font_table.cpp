@@ -28,7 +28,8 @@ constexpr Row kDefault{"", {"Roboto-Regular.ttf", "DejaVuSans.ttf"}, 1};
 
 std::vector<std::filesystem::path> FontTable::systemFolders() {
     std::vector<std::filesystem::path> folders;
-    if (const char* home = std::getenv("HOME")) folders.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
+    if (const char* home = std::getenv("HOME"))
+        folders.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
     folders.emplace_back("/usr/local/share/fonts");
     folders.emplace_back("/usr/share/fonts");
     return folders;

@@ -6,11 +6,14 @@ namespace engine {
 
 namespace {
 
-float cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float cross(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 float signedArea(std::span<const Vec2> p) {
     float area = 0;
-    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) area += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        area += p[j].x * p[i].y - p[i].x * p[j].y;
     return area / 2;
 }
 
@@ -56,7 +59,8 @@ std::vector<int> triangulate(std::span<const Vec2> points) {
         out.insert(out.end(), {ring[0], ring[1], ring[2]});
     } else {
         // No ear left: the outline crosses itself. A fan still covers it roughly.
-        for (std::size_t i = 1; i + 1 < ring.size(); ++i) out.insert(out.end(), {ring[0], ring[i], ring[i + 1]});
+        for (std::size_t i = 1; i + 1 < ring.size(); ++i)
+            out.insert(out.end(), {ring[0], ring[i], ring[i + 1]});
     }
     return out;
 }

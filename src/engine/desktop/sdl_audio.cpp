@@ -1,6 +1,7 @@
 #include "engine/desktop/sdl_audio.h"
 
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -56,12 +57,16 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 std::shared_ptr<const AudioClip> SdlAudioDevice::load(const std::filesystem::path& file) {
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-    if (stream == nullptr) {
-        log("sound {}: cannot be opened ({})", file.string(), SDL_GetError());
+    auto bytes = readFile(file);
+    if (!bytes) {
+        log("sound {}", bytes.error().message);
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, /*freesrc=*/1);  // decoded whole, into memory
+    // Decoded whole into the chunk's own memory. The stream is closed here on every path: this
+    // SDL_mixer leaks it on some failures when asked to close it itself.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, /*freesrc=*/0) : nullptr;
+    if (stream != nullptr) SDL_RWclose(stream);
     if (chunk == nullptr) {
         log("sound {}: cannot be read ({})", file.string(), Mix_GetError());
         return nullptr;

@@ -15,14 +15,19 @@ SDL_Color toSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-SDL_Vertex vertex(Vec2 p, SDL_Color c, SDL_FPoint uv = {0, 0}) { return {{p.x, p.y}, c, uv}; }
+SDL_Vertex vertex(Vec2 p, SDL_Color c, SDL_FPoint uv = {0, 0}) {
+    return {{p.x, p.y}, c, uv};
+}
 
 // Output pixels per local point along each axis.
-Vec2 pixelScale(const Affine& t) { return {std::hypot(t.a, t.b), std::hypot(t.c, t.d)}; }
+Vec2 pixelScale(const Affine& t) {
+    return {std::hypot(t.a, t.b), std::hypot(t.c, t.d)};
+}
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlResources& resources) : renderer_(renderer), resources_(resources) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlResources& resources)
+    : renderer_(renderer), resources_(resources) {}
 
 Vec2 SdlCanvas::outputSize() const {
     int w = 0, h = 0;
@@ -59,8 +64,10 @@ void SdlCanvas::quad(SDL_Texture* texture, Rect dest, SDL_FRect uv, const Affine
     SDL_RenderGeometry(renderer_, texture, v.data(), 4, kIndices.data(), 6);
 }
 
-void SdlCanvas::drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput, Color tint) {
-    if (clippedAway() || tint.a <= 0 || dest.empty() || image.pixelWidth <= 0 || image.pixelHeight <= 0) return;
+void SdlCanvas::drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput,
+                          Color tint) {
+    if (clippedAway() || tint.a <= 0 || dest.empty() || image.pixelWidth <= 0 || image.pixelHeight <= 0)
+        return;
     const Vec2 scale = pixelScale(toOutput);
     const float drawnPixels = std::max(dest.width * scale.x, dest.height * scale.y);
     const float texelsPerPixel = drawnPixels > 0 ? std::max(source.width, source.height) / drawnPixels : 1;
@@ -76,12 +83,12 @@ void SdlCanvas::fillPolygon(std::span<const Vec2> localPoints, const Affine& toO
     const SDL_Color c = toSdl(color);
     vertices_.clear();
     for (Vec2 p : localPoints) vertices_.push_back(vertex(toOutput.apply(p), c));
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void SdlCanvas::strokePolyline(std::span<const Vec2> localPoints, bool closed, float width, const Affine& toOutput,
-                               Color color) {
+void SdlCanvas::strokePolyline(std::span<const Vec2> localPoints, bool closed, float width,
+                               const Affine& toOutput, Color color) {
     if (clippedAway() || color.a <= 0) return;
     const Stroke stroke = strokeOutline(localPoints, closed, width);
     if (stroke.indices.empty()) return;
@@ -92,8 +99,8 @@ void SdlCanvas::strokePolyline(std::span<const Vec2> localPoints, bool closed, f
                        stroke.indices.data(), static_cast<int>(stroke.indices.size()));
 }
 
-void SdlCanvas::drawText(const TextStyle& style, const TextLayout& layout, Vec2 topLeft, const Affine& toOutput,
-                         Color color) {
+void SdlCanvas::drawText(const TextStyle& style, const TextLayout& layout, Vec2 topLeft,
+                         const Affine& toOutput, Color color) {
     if (clippedAway() || color.a <= 0) return;
     // Rasterised at the height the text is drawn at; a stretched stage stretches it sideways.
     const float pixelsPerPoint = pixelScale(toOutput).y;
@@ -114,11 +121,13 @@ void SdlCanvas::drawText(const TextStyle& style, const TextLayout& layout, Vec2 
 }
 
 void SdlCanvas::pushClip(Rect localRect, const Affine& toOutput) {
-    const std::array corners{toOutput.apply({localRect.x, localRect.y}), toOutput.apply({localRect.right(), localRect.y}),
+    const std::array corners{toOutput.apply({localRect.x, localRect.y}),
+                             toOutput.apply({localRect.right(), localRect.y}),
                              toOutput.apply({localRect.right(), localRect.bottom()}),
                              toOutput.apply({localRect.x, localRect.bottom()})};
     float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (Vec2 p : corners) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    for (Vec2 p : corners)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     r.w = static_cast<int>(std::ceil(x1)) - r.x;
     r.h = static_cast<int>(std::ceil(y1)) - r.y;

@@ -21,7 +21,8 @@ public:
     void end();
 
     Vec2 outputSize() const override;
-    void drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput, Color tint) override;
+    void drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput,
+                   Color tint) override;
     void fillPolygon(std::span<const Vec2> localPoints, const Affine& toOutput, Color color) override;
     void strokePolyline(std::span<const Vec2> localPoints, bool closed, float width, const Affine& toOutput,
                         Color color) override;

@@ -62,8 +62,9 @@ void bleedColourUnderTransparency(SDL_Surface* s) {
                     r += q[0], g += q[1], b += q[2], ++n;
                 }
             }
-            if (n) p[0] = static_cast<std::uint8_t>(r / n), p[1] = static_cast<std::uint8_t>(g / n),
-                   p[2] = static_cast<std::uint8_t>(b / n);
+            if (n)
+                p[0] = static_cast<std::uint8_t>(r / n), p[1] = static_cast<std::uint8_t>(g / n),
+                p[2] = static_cast<std::uint8_t>(b / n);
         }
     }
 }
@@ -130,7 +131,10 @@ struct SdlResources::Face {
 
 SdlResources::SdlResources(SDL_Renderer* renderer, Directories directories, FontTable fonts,
                            MissingReport onMissing)
-    : renderer_(renderer), directories_(std::move(directories)), fontTable_(std::move(fonts)), onMissing_(std::move(onMissing)) {
+    : renderer_(renderer),
+      directories_(std::move(directories)),
+      fontTable_(std::move(fonts)),
+      onMissing_(std::move(onMissing)) {
     if (!TTF_WasInit() && TTF_Init() != 0) log("text cannot be drawn: {}", TTF_GetError());
     loadManifests();
 }
@@ -159,8 +163,10 @@ void SdlResources::loadManifests() {
             continue;
         }
         for (const auto& [path, size] : doc.items()) {
-            if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number()) continue;
-            manifest_.try_emplace(path, Vec2{size[0].get<float>(), size[1].get<float>()});  // earlier folders win
+            if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number())
+                continue;
+            manifest_.try_emplace(path,
+                                  Vec2{size[0].get<float>(), size[1].get<float>()});  // earlier folders win
         }
     }
 }
@@ -186,13 +192,13 @@ const ImageInfo* SdlResources::image(std::string_view path) {
             picture->file = *file;
             id = static_cast<TextureId>(pictures_.size() + 1);
             const auto natural = manifest_.find(key);
-            picture->info = ImageInfo{
-                .texture = id,
-                .pixelWidth = (*pixels)[0],
-                .pixelHeight = (*pixels)[1],
-                .naturalSize = natural != manifest_.end()
-                                   ? natural->second
-                                   : Vec2{static_cast<float>((*pixels)[0]), static_cast<float>((*pixels)[1])}};
+            picture->info =
+                ImageInfo{.texture = id,
+                          .pixelWidth = (*pixels)[0],
+                          .pixelHeight = (*pixels)[1],
+                          .naturalSize = natural != manifest_.end() ? natural->second
+                                                                    : Vec2{static_cast<float>((*pixels)[0]),
+                                                                           static_cast<float>((*pixels)[1])}};
             pictures_.push_back(std::move(picture));
         } else {
             reportMissing(fmt::format("picture {} cannot be read", key));
@@ -256,12 +262,15 @@ SdlResources::Face* SdlResources::face(const std::string& gameName) {
         f->face = *found;
         f->font = TTF_OpenFontDPI(found->file.c_str(), 4 * 12, kQuarterPixelDpi, kQuarterPixelDpi);
         if (!f->font) {
-            reportMissing(fmt::format("font {} cannot be read: {}", found->file.filename().string(), TTF_GetError()));
+            reportMissing(
+                fmt::format("font {} cannot be read: {}", found->file.filename().string(), TTF_GetError()));
             f.reset();
         } else {
             TTF_SetFontHinting(f->font, TTF_HINTING_LIGHT);
             f->quarterPixels = 4 * 12;
-            if (!known) log("font \"{}\" is not in the font table; drawn in {}", gameName, found->file.filename().string());
+            if (!known)
+                log("font \"{}\" is not in the font table; drawn in {}", gameName,
+                    found->file.filename().string());
         }
     } else {
         reportMissing(fmt::format("font \"{}\": no face for it is installed", gameName));
@@ -327,7 +336,8 @@ SdlResources::RasterLine SdlResources::rasterLine(const TextStyle& style, std::s
     entry.lastFrame = frame_;
     entry.pixelsPerPoint = static_cast<float>(quarterPixels) / 4 / (style.size * f->face.sizeFactor);
     const std::string text(line);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(sized(*f, quarterPixels), text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* s =
+            TTF_RenderUTF8_Blended(sized(*f, quarterPixels), text.c_str(), SDL_Color{255, 255, 255, 255})) {
         entry.texture = uploadTexture(renderer_, s);
         entry.width = s->w, entry.height = s->h;
         SDL_FreeSurface(s);
@@ -355,7 +365,8 @@ const BitmapFont* SdlResources::bitmapFont(std::string_view name) {
     if (const auto it = bitmapFonts_.find(name); it != bitmapFonts_.end()) return it->second.get();
     int outputHeight = 640;
     SDL_GetRendererOutputSize(renderer_, nullptr, &outputHeight);
-    const BitmapFontFile file = bitmapFontFile(name, 320, 320.f / static_cast<float>(std::max(outputHeight, 1)));
+    const BitmapFontFile file =
+        bitmapFontFile(name, 320, 320.f / static_cast<float>(std::max(outputHeight, 1)));
     std::unique_ptr<BitmapFont> font;
     if (const auto found = directories_.findResource(file.path); !found) {
         reportMissing(fmt::format("bitmap font {} does not exist", file.path));

@@ -32,7 +32,8 @@ public:
     using MissingReport = std::function<void(std::string_view what)>;
     // `renderer` must outlive this. `onMissing` hears of each missing or unreadable picture, font
     // or face once, after it has been logged.
-    SdlResources(SDL_Renderer* renderer, Directories directories, FontTable fonts, MissingReport onMissing = {});
+    SdlResources(SDL_Renderer* renderer, Directories directories, FontTable fonts,
+                 MissingReport onMissing = {});
     ~SdlResources() override;
     SdlResources(const SdlResources&) = delete;
     SdlResources& operator=(const SdlResources&) = delete;
@@ -82,8 +83,8 @@ private:
     MissingReport onMissing_;
     std::unordered_set<std::string> reported_;
 
-    std::unordered_map<std::string, Vec2> manifest_;  // picture path -> size in points
-    std::vector<std::unique_ptr<Picture>> pictures_;  // TextureId n is pictures_[n - 1]
+    std::unordered_map<std::string, Vec2> manifest_;         // picture path -> size in points
+    std::vector<std::unique_ptr<Picture>> pictures_;         // TextureId n is pictures_[n - 1]
     std::unordered_map<std::string, TextureId> pictureIds_;  // 0: not to be had
 
     std::unordered_map<std::string, std::unique_ptr<Face>> faces_;  // by game font name

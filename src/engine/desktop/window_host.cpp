@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/runtime/tick_pacer.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/scenes/stage.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,8 +12,9 @@
 
 namespace engine {
 
-Expected<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const WindowOptions& options, Directories directories,
-                                                                   SdlResources::MissingReport onMissing) {
+Expected<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const WindowOptions& options,
+                                                                    Directories directories,
+                                                                    SdlResources::MissingReport onMissing) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is finger 0 already
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and a touch is not also a mouse
     // Unless a video driver is asked for by name, SDL falls back to drawing off screen, where no
@@ -28,14 +31,15 @@ Expected<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const Window
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {
         std::string error = std::string("the game's window cannot be opened (") + SDL_GetError() + ")";
         SDL_Quit();
         return unexpected(std::move(error));
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::string error = std::string("nothing can draw in the game's window (") + SDL_GetError() + ")";
@@ -43,13 +47,15 @@ Expected<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const Window
         SDL_Quit();
         return unexpected(std::move(error));
     }
-    return std::unique_ptr<WindowHost>(new WindowHost(window, renderer, std::move(directories), std::move(onMissing)));
+    return std::unique_ptr<WindowHost>(
+        new WindowHost(window, renderer, std::move(directories), std::move(onMissing)));
 }
 
 WindowHost::WindowHost(SDL_Window* window, SDL_Renderer* renderer, Directories directories,
                        SdlResources::MissingReport onMissing)
     : window_(window), renderer_(renderer) {
-    resources_ = std::make_unique<SdlResources>(renderer_, std::move(directories), FontTable(), std::move(onMissing));
+    resources_ =
+        std::make_unique<SdlResources>(renderer_, std::move(directories), FontTable(), std::move(onMissing));
     canvas_ = std::make_unique<SdlCanvas>(renderer_, *resources_);
 }
 
@@ -127,17 +133,20 @@ bool WindowHost::handle(const SDL_Event& e, Runtime& runtime) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
-                touch(runtime, TouchPhase::Began, 0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                touch(runtime, TouchPhase::Began, 0,
+                      {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
-                touch(runtime, TouchPhase::Moved, 0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                touch(runtime, TouchPhase::Moved, 0,
+                      {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                touch(runtime, TouchPhase::Ended, 0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                touch(runtime, TouchPhase::Ended, 0,
+                      {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             }
             break;
         case SDL_FINGERDOWN:
@@ -206,7 +215,8 @@ void WindowHost::run(Runtime& runtime) {
         if (runtime.exitRequested()) break;
         if (!present(runtime)) {
             // Nothing to draw: sleep until the next tick, or until something happens.
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(pacer.nextTickAt() - Clock::now());
+            const auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(pacer.nextTickAt() - Clock::now());
             if (wait.count() > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(wait.count())))
                 running = handle(e, runtime);
         }

@@ -26,8 +26,8 @@ struct WindowOptions {
 class WindowHost {
 public:
     // Opens the window and its renderer; the error is one line (no display, no renderer).
-    static Expected<std::unique_ptr<WindowHost>, std::string> open(const WindowOptions& options, Directories directories,
-                                                                  SdlResources::MissingReport onMissing = {});
+    static Expected<std::unique_ptr<WindowHost>, std::string> open(
+        const WindowOptions& options, Directories directories, SdlResources::MissingReport onMissing = {});
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -37,7 +37,8 @@ public:
     void run(Runtime& runtime);
 
 private:
-    WindowHost(SDL_Window* window, SDL_Renderer* renderer, Directories directories, SdlResources::MissingReport onMissing);
+    WindowHost(SDL_Window* window, SDL_Renderer* renderer, Directories directories,
+               SdlResources::MissingReport onMissing);
     // False once the game is to end.
     bool handle(const SDL_Event& e, Runtime& runtime);
     void touch(Runtime& runtime, TouchPhase phase, int finger, Vec2 windowPoint);

@@ -6,7 +6,9 @@ namespace {
 enum class Call : std::uint32_t { Image = 1, Polygon, Polyline, Text, PushClip, PopClip };
 }
 
-FrameSignature::FrameSignature(Vec2 outputSize) : size_(outputSize) { add(outputSize); }
+FrameSignature::FrameSignature(Vec2 outputSize) : size_(outputSize) {
+    add(outputSize);
+}
 
 void FrameSignature::add(const void* bytes, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(bytes);
@@ -18,8 +20,10 @@ void FrameSignature::add(std::span<const Vec2> points) {
     for (Vec2 p : points) add(p);
 }
 
-void FrameSignature::drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput, Color tint) {
-    add(static_cast<std::uint32_t>(Call::Image)), add(image.texture), add(source), add(dest), add(toOutput), add(tint);
+void FrameSignature::drawImage(const ImageInfo& image, Rect source, Rect dest, const Affine& toOutput,
+                               Color tint) {
+    add(static_cast<std::uint32_t>(Call::Image)), add(image.texture), add(source), add(dest), add(toOutput),
+        add(tint);
 }
 
 void FrameSignature::fillPolygon(std::span<const Vec2> localPoints, const Affine& toOutput, Color color) {
@@ -28,7 +32,8 @@ void FrameSignature::fillPolygon(std::span<const Vec2> localPoints, const Affine
 
 void FrameSignature::strokePolyline(std::span<const Vec2> localPoints, bool closed, float width,
                                     const Affine& toOutput, Color color) {
-    add(static_cast<std::uint32_t>(Call::Polyline)), add(localPoints), add(static_cast<std::uint32_t>(closed));
+    add(static_cast<std::uint32_t>(Call::Polyline)), add(localPoints),
+        add(static_cast<std::uint32_t>(closed));
     add(width), add(toOutput), add(color);
 }
 
@@ -44,6 +49,8 @@ void FrameSignature::pushClip(Rect localRect, const Affine& toOutput) {
     add(static_cast<std::uint32_t>(Call::PushClip)), add(localRect), add(toOutput);
 }
 
-void FrameSignature::popClip() { add(static_cast<std::uint32_t>(Call::PopClip)); }
+void FrameSignature::popClip() {
+    add(static_cast<std::uint32_t>(Call::PopClip));
+}
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include "engine/display/particles.h"
 #include "engine/display/sprite.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/frame_signature.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/scenes/stage.h"
 
 #include <variant>
 
@@ -69,7 +72,8 @@ void Runtime::dispatchInput() {
     for (const auto& p : now) {
         if (const auto* t = std::get_if<TouchInput>(&p.input)) {
             std::erase_if(fingers_, [&](const auto& f) { return f.first == t->finger; });
-            if (t->phase == TouchPhase::Began || t->phase == TouchPhase::Moved) fingers_.emplace_back(t->finger, t->point);
+            if (t->phase == TouchPhase::Began || t->phase == TouchPhase::Moved)
+                fingers_.emplace_back(t->finger, t->point);
             switch (t->phase) {
                 case TouchPhase::Began: input_->touchDown(t->finger, t->point); break;
                 case TouchPhase::Moved: input_->touchMove(t->finger, t->point); break;
@@ -150,7 +154,9 @@ std::uint64_t Runtime::signature(Vec2 outputSize) {
     return s.value();
 }
 
-bool Runtime::frameChanged(Vec2 outputSize) { return !drawn_ || signature(outputSize) != *drawn_; }
+bool Runtime::frameChanged(Vec2 outputSize) {
+    return !drawn_ || signature(outputSize) != *drawn_;
+}
 
 void Runtime::draw(Canvas& canvas) {
     stage_->root().render(canvas, view(canvas.outputSize()).toOutput(), 1);

@@ -12,13 +12,11 @@
 #include "engine/base/random.h"
 #include "engine/display/canvas.h"
 #include "engine/display/display_object.h"
+#include "engine/display/input_events.h"
 #include "engine/display/transitions.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
 #include "engine/runtime/script_hooks.h"
 #include "engine/runtime/wall_clock.h"
-#include "engine/scenes/scene_manager.h"
-#include "engine/scenes/stage.h"
 #include "engine/storage/directories.h"
 #include "engine/time/scheduler.h"
 
@@ -29,6 +27,10 @@
 #include <vector>
 
 namespace engine {
+
+class PhysicsWorld;
+class SceneManager;
+class Stage;
 
 // What the platform lends one run. Everything here outlives the Runtime.
 struct Platform {
@@ -44,7 +46,9 @@ struct StageView {
     Vec2 stage;
     Vec2 output;
     Affine toOutput() const { return Affine::scaling(output.x / stage.x, output.y / stage.y); }
-    Vec2 toStage(Vec2 outputPoint) const { return {outputPoint.x * stage.x / output.x, outputPoint.y * stage.y / output.y}; }
+    Vec2 toStage(Vec2 outputPoint) const {
+        return {outputPoint.x * stage.x / output.x, outputPoint.y * stage.y / output.y};
+    }
 };
 
 class Runtime {
@@ -80,11 +84,12 @@ public:
     void tick();
     void suspend();  // the suspend event, then the end-of-tick work, so nothing unsaved is lost
     void resume();
-    void exit();     // suspended first if need be, then the exit event
+    void exit();  // suspended first if need be, then the exit event
     bool suspended() const { return suspended_; }
     // The game asks for the app to close; the host does so after the current tick.
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
+    void cancelExitRequest() { exitRequested_ = false; }  // a scripted monkey never lets the app close
 
     // Drawing. frameChanged() tells whether the stage would now look different from the frame last
     // drawn at this output size; draw() draws it (the caller has cleared the output).

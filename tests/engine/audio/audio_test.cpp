@@ -1,8 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/silent_device.h"
-#include "engine/storage/directories.h"
 
 #include "support/mp3_fixture.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,6 @@ using namespace std::chrono_literals;
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto dir = TemporaryDirectory::create("gravewick-audio");
-        ASSERT_TRUE(dir) << dir.error();
-        dir_.emplace(std::move(*dir));
         write("sounds/ZombieKill.mp3", repeat(mpeg1Frame(true), 25));  // 600 ms
         write("sounds/MainBG.mp3", repeat(mpeg1Frame(true), 50));      // 1200 ms
         write("sounds/Broken.mp3", Bytes(1000, 'x'));
@@ -28,8 +25,8 @@ protected:
         ASSERT_TRUE(kill_.loaded() && music_.loaded());
     }
     void write(const std::string& name, const Bytes& bytes) {
-        std::filesystem::create_directories(dir_->path() / "sounds");
-        std::ofstream(dir_->path() / name, std::ios::binary)
+        std::filesystem::create_directories(dir_.path() / "sounds");
+        std::ofstream(dir_.path() / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void advanceTo(std::chrono::microseconds t) {
@@ -37,11 +34,11 @@ protected:
         audio_.update();
     }
 
-    std::optional<TemporaryDirectory> dir_;
+    TemporaryDirectory dir_ = scratchDirectory("gravewick-audio");
     std::chrono::microseconds now_{};
     SilentAudioDevice device_{[this] { return now_; }};
     Audio audio_{device_, [this](std::string_view name) -> std::optional<std::filesystem::path> {
-                     auto file = dir_->path() / name;
+                     auto file = dir_.path() / name;
                      if (!std::filesystem::exists(file)) return std::nullopt;
                      return file;
                  }};

@@ -1,8 +1,8 @@
 #include "engine/desktop/curl_http.h"
-#include "engine/storage/directories.h"
 #include "engine/storage/files.h"
 
 #include "support/loopback_server.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +61,6 @@ TEST(CurlHttp, FailuresAreTyped) {
 
 class PictureDownloadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto dir = TemporaryDirectory::create("gravewick-pictures");
-        ASSERT_TRUE(dir);
-        dir_.emplace(std::move(*dir));
-    }
     // Runs the game thread's side until `done` holds, as the runtime does once a tick.
     void deliverUntil(PictureDownload& pictures, const std::function<bool()>& done) {
         for (int tick = 0; tick < 600 && !done(); ++tick) {
@@ -73,7 +68,7 @@ protected:
             std::this_thread::sleep_for(10ms);
         }
     }
-    std::optional<TemporaryDirectory> dir_;
+    TemporaryDirectory dir_ = scratchDirectory("gravewick-pictures");
 };
 
 TEST_F(PictureDownloadTest, DownloadsIntoTheTemporaryDirectoryUnderItsName) {
@@ -81,7 +76,7 @@ TEST_F(PictureDownloadTest, DownloadsIntoTheTemporaryDirectoryUnderItsName) {
         if (request.starts_with("GET /pic/1234 ")) return httpAnswer(200, std::string("\x89PNG\r\n\x1a\n", 8));
         return httpAnswer(404, "gone");
     });
-    CurlPictureDownload pictures(dir_->path());
+    CurlPictureDownload pictures(dir_.path());
     Lifetime row;
     std::vector<DownloadResult> results;
     auto record = [&](const DownloadResult& r) { results.push_back(r); };
@@ -92,16 +87,16 @@ TEST_F(PictureDownloadTest, DownloadsIntoTheTemporaryDirectoryUnderItsName) {
 
     ASSERT_EQ(results.size(), 2u);
     ASSERT_TRUE(results[0]) << results[0].error().message;
-    EXPECT_EQ(*results[0], dir_->path() / "1234.png");
-    EXPECT_EQ(readFile(dir_->path() / "1234.png").value_or(""), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(*results[0], dir_.path() / "1234.png");
+    EXPECT_EQ(readFile(dir_.path() / "1234.png").value_or(""), std::string("\x89PNG\r\n\x1a\n", 8));
     ASSERT_FALSE(results[1]);
     EXPECT_NE(results[1].error().message.find("404"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir_->path() / "9.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "9.png"));
 }
 
 TEST_F(PictureDownloadTest, RefusesNamesOutsideTheDirectoryAndForgetsEndedOwners) {
     LoopbackServer server([](const std::string&) { return std::optional<std::string>(httpAnswer(200, "picture")); });
-    CurlPictureDownload pictures(dir_->path());
+    CurlPictureDownload pictures(dir_.path());
     Lifetime popup;
     std::vector<DownloadResult> results;
     auto record = [&](const DownloadResult& r) { results.push_back(r); };
@@ -118,7 +113,7 @@ TEST_F(PictureDownloadTest, RefusesNamesOutsideTheDirectoryAndForgetsEndedOwners
     bool heard = false;
     pictures.fetch(server.url("/pic"), "late.png", [&](const DownloadResult&) { heard = true; }, closed);
     closed.end();
-    deliverUntil(pictures, [&] { return std::filesystem::exists(dir_->path() / "late.png"); });
+    deliverUntil(pictures, [&] { return std::filesystem::exists(dir_.path() / "late.png"); });
     for (int tick = 0; tick < 5; ++tick) pictures.deliverFinished();
     EXPECT_FALSE(heard) << "the popup that asked has gone";
 }

@@ -1,7 +1,7 @@
 #include "engine/services/links.h"
 #include "engine/services/picture_download.h"
 #include "engine/services/settings.h"
-#include "engine/storage/directories.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +89,8 @@ TEST(Settings, TheShippedFileHoldsOnlyPlaceholders) {
 }
 
 TEST(Settings, MistypedKeysKeepDefaultsAndSecretsNeverPrint) {
-    auto dir = TemporaryDirectory::create("gravewick-settings");
-    ASSERT_TRUE(dir);
-    auto file = dir->path() / "settings.json";
+    TemporaryDirectory dir = testing::scratchDirectory("gravewick-settings");
+    auto file = dir.path() / "settings.json";
     std::ofstream(file) << R"({"ads": {"appId": 42, "rewardedUnitId": "unit-7"}, "otherProducts": "one",
                               "socialNetwork": {"appSecret": "s3cr3t-value"}})";
     ::testing::internal::CaptureStderr();

@@ -1,5 +1,5 @@
 #include "engine/storage/database.h"
-#include "engine/storage/directories.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,7 @@ namespace fs = std::filesystem;
 
 class DatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto temporary = TemporaryDirectory::create("gravewick-db");
-        ASSERT_TRUE(temporary) << temporary.error();
-        scratch_.emplace(std::move(*temporary));
-    }
-    fs::path file(const char* name) const { return scratch_->path() / name; }
+    fs::path file(const char* name) const { return scratch_.path() / name; }
 
     static Database openOrFail(const fs::path& path) {
         auto db = Database::open(path);
@@ -29,7 +24,7 @@ protected:
         return statement->row().integer(0);
     }
 
-    std::optional<TemporaryDirectory> scratch_;
+    TemporaryDirectory scratch_ = testing::scratchDirectory("gravewick-db");
 };
 
 TEST_F(DatabaseTest, HostileTextTravelsOnlyAsAValue) {

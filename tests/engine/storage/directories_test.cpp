@@ -1,4 +1,5 @@
 #include "engine/storage/directories.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,8 @@ namespace fs = std::filesystem;
 
 class DirectoriesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto temporary = TemporaryDirectory::create("gravewick-dirs");
-        ASSERT_TRUE(temporary) << temporary.error();
-        scratch_.emplace(std::move(*temporary));
-    }
-    fs::path root() const { return scratch_->path(); }
-    std::optional<TemporaryDirectory> scratch_;
+    fs::path root() const { return scratch_.path(); }
+    TemporaryDirectory scratch_ = testing::scratchDirectory("gravewick-dirs");
 };
 
 TEST_F(DirectoriesTest, DocumentsFollowDataDirThenXdgThenHome) {

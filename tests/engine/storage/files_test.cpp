@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json_file.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,22 +16,13 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("gravewick-files-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
     void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     std::string contentOf(const fs::path& path) {
         auto bytes = readFile(path);
         return bytes ? *bytes : "<" + bytes.error().message + ">";
     }
-    fs::path dir_;
+    TemporaryDirectory scratch_ = testing::scratchDirectory("gravewick-files");
+    fs::path dir_ = scratch_.path();
 };
 
 TEST_F(FilesTest, JsonRoundTripKeepsIntegersAndUnknownKeys) {
