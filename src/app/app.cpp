@@ -1,16 +1,26 @@
 #include "app/app.h"
 
 #include "app/loading_menu.h"
-#include "engine/scenes/scene_manager.h"
+#include "app/menu.h"
 
-namespace app {
+namespace gw {
 
-App::App(engine::Runtime& runtime) : runtime_(runtime) {
-    auto& scenes = runtime.scenes();
-    scenes.add("loadingMenu", [] { return std::make_unique<LoadingMenu>(); });
-    engine::SceneOptions options;
-    options.effect = engine::Effect::CrossFade;
-    scenes.gotoScene("loadingMenu", options);
+App::App(engine::Runtime& runtime, Services services) : game_(runtime, services) {
+    registerScenes();
+    hookScripts();
+    runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});
 }
 
-}  // namespace app
+void App::registerScenes() {
+    auto& scenes = game_.runtime.scenes();
+    scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
+    scenes.add("menu", [this] { return std::make_unique<Menu>(game_); });
+}
+
+void App::hookScripts() {
+    auto& hooks = game_.runtime.scriptHooks();
+    hooks.popups = [] { return std::vector<std::string>{}; };
+    hooks.attempt = [] { return std::string("null"); };
+}
+
+}  // namespace gw

@@ -1,9 +1,13 @@
 // Gravewick: pull the sling, fire saw blades, clear the tunnels of zombies.
 #include "app/app.h"
+#include "core/constants.h"
 #include "engine/base/log.h"
+#include "engine/desktop/curl_http.h"
+#include "engine/desktop/sdl_audio.h"
 #include "engine/desktop/window_host.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/wall_clock.h"
+#include "engine/services/house_ads.h"
 #include "engine/storage/directories.h"
 
 #include <CLI/CLI.hpp>
@@ -43,7 +47,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         return 2;
     }
     if (version) {
-        std::printf("gravewick %.*s\n", static_cast<int>(app::kVersion.size()), app::kVersion.data());
+        std::printf("gravewick %.*s\n", static_cast<int>(gw::appVersion.size()), gw::appVersion.data());
         return 0;
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
@@ -86,7 +90,25 @@ int main(int argc, char** argv) {
     engine::SystemClock clock;
     const std::uint64_t seed = std::random_device{}();
     engine::Runtime runtime({clock, (*host)->resources(), directories, seed});
-    app::App game(runtime);
+
+    auto device = engine::openAudioDevice([&runtime] { return runtime.scheduler().now(); });
+    engine::Audio audio(*device,
+                        [&directories](std::string_view name) { return directories.findResource(name); });
+    engine::Settings settings;
+    if (auto file = directories.findResource("settings.json")) {
+        if (auto loaded = engine::loadSettings(*file))
+            settings = std::move(*loaded);
+        else
+            engine::log("gravewick: {}", loaded.error().message);
+    }
+    engine::HouseAdNetwork ads(runtime.stage(), runtime.scheduler(), {.font = std::string(gw::fontName)});
+    engine::CurlHttp http;
+    engine::SystemReachability reachability;
+    engine::LocalAnalytics analytics;
+    engine::Links links = engine::Links::console();
+    engine::NoSocialNetwork social;
+    engine::NoGameService gameService;
+    gw::App game(runtime, {audio, ads, http, reachability, analytics, links, social, gameService, settings});
     runtime.start();
     (*host)->run(runtime);
     return 0;
