@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/game.h"
+#include "engine/scenes/scene_manager.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 
