@@ -72,14 +72,14 @@ Popup personalizationPage(Popup& screen, bool on) {
     page.group().setPosition({60, 25});
     page.panel("image/setting/back-bg.png", {240, 160}, {460, 320});
     page.picture("images/GDPRPersonalisedAds/Ad personalization.png", {240, 22}, Vec2{252, 52});
-    page.picture("images/GDPRPersonalisedAds/banner.png", {240, 96}, on ? Vec2{279, 90} : Vec2{310, 100});
+    page.picture("images/GDPRPersonalisedAds/banner.png", {240, 94}, on ? Vec2{279, 90} : Vec2{310, 100});
     page.text(
         "When this is on, you see ads that are relevant to your interest. When it's off, you will still see "
         "ads, but they may not be relevant to you.",
         11, kInk, {240, 172}, fontName, 380);
-    page.picture("images/GDPRPersonalizedAdsOnOff/background.png", {240, 262}, Vec2{210, 34});
-    page.text("Changes will take effect from the next game session.", 8, kInk, {240, 262}, fontName);
-    policyLinks(page, 296, kLinkBlue, fontName, "images/GDPRPersonalizedAdsOnOff/Line.png", kLinkRearm, 0ms);
+    page.picture("images/GDPRPersonalizedAdsOnOff/background.png", {240, 258}, Vec2{210, 34});
+    page.text("Changes will take effect from the next game session.", 8, kInk, {240, 258}, fontName);
+    policyLinks(page, 289, kLinkBlue, fontName, "images/GDPRPersonalizedAdsOnOff/Line.png", kLinkRearm, 0ms);
     closeButton(page, {444, 22}, screen.group());
     page.show();
     return page;
@@ -142,7 +142,7 @@ Group& LegalScreen(Game& game) {
     constexpr Vec2 panel{263.2f, 200.8f};  // the settings panel's proportions
     screen.panel("image/setting/back-bg.png", {240, 168}, panel);
     screen.titlePlate({240, 70}, "image/pause/title.png", {194, 53});
-    screen.title("LEGAL", 0.6f, {240, 66});
+    screen.title("LEGAL", 0.6f);
     for (const auto& [picture, y, link] :
          {std::tuple{"images/legal/Privacy_bt.png", 145.f, PolicyLink::privacyPolicy},
           {"images/legal/terms_bt.png", 215.f, PolicyLink::termsOfService}}) {

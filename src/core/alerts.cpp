@@ -44,7 +44,7 @@ Group& showAlert(Game& game, std::string title, const std::vector<std::string>& 
     popup.backdrop(1);
     popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
     popup.titlePlate({240, 75});
-    auto& heading = popup.title(std::move(title), 0.5f, {240, 66});
+    auto& heading = popup.title(std::move(title), 0.5f);
     heading.setX(alertTitleX(heading.width()));
     popup.lines(lines, {12, kInk, 240, alertFirstLineY(lines.size())});
     auto& ok = popup.button({"OK", std::string(kNo), {240, 205}}, popup.guard(kRearm),
@@ -74,7 +74,7 @@ Group& notEnoughAlert(Game& game, Currency item, NotEnoughOptions options) {
     popup.backdrop(0.9f);
     popup.panel(std::string(kPanel), {240, 165}, kPanelSize);
     popup.titlePlate({240, 90});
-    popup.title("Oops...", 0.5f, {210, 103});
+    popup.title("Oops...", 0.5f);
     popup.lines(notEnoughLines(item, game.wallet.balance(item)), {12, kInk, 240, 131});
 
     const auto both = popup.guard(kRearm);  // the two buttons re-arm together
@@ -106,7 +106,7 @@ Group& QuitGameAlert(Game& game, std::function<void()> onQuit) {
     popup.backdrop(0.5f);
     popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
     popup.titlePlate({240, 75});
-    popup.title("Quit Game?", 0.5f, {217, 65});
+    popup.title("Quit Game?", 0.5f);
     popup.lines({"Are You Sure You Want To", "Quit The Game?"}, {12, kBrown, 240, 125});
     const Ref<Group> group(popup.group());
     popup.button({"Yes", std::string(kYes), {200, 195}, {88, 50}, 0.9f}, popup.guard(kRearm),
@@ -127,7 +127,7 @@ Group& connectionErrorScreen(Game& game, std::function<void()> onOk) {
     popup.backdrop(1);
     popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
     popup.titlePlate({240, 75});
-    popup.title("Connection Error", 0.5f, {202, 68});
+    popup.title("Connection Error", 0.5f);
     popup.lines({"There Is A Problem", "Connecting To The Internet."}, {15, kBrown, 245, 140});
     auto& ok = popup.button({"OK", std::string(kNo), {240, 205}, {88, 50}, 0.9f}, popup.guard(std::nullopt),
                             [&game, group = Ref<Group>(popup.group()), onOk = std::move(onOk)] {
@@ -148,10 +148,11 @@ Group& energyRefilled(Game& game) {
     Popup popup(game, "energyRefilled");
     popup.backdrop(0.9f);
     popup.panel("image/energy/refill/back.png", {240, 160}, {362, 267});
-    popup.picture("image/energy/refill/bottle.png", {250, 110}, Vec2{137, 137});
+    // The bottle is drawn smaller than its box, so that the first line stands clear of it.
+    popup.picture("image/energy/refill/bottle.png", {245, 86}, Vec2{100, 100});
     popup.picture("image/energy/refill/text_back.png", {240, 190}, Vec2{259, 46});
     popup.titlePlate({245, 30});
-    popup.title("Energy Refilled", 0.6f, {155, 47});
+    popup.title("Energy Refilled", 0.6f);
     popup.text("Excellent, Let's Go Play!", 16, Color::rgb255(126, 53, 0), {240, 145});
     const Color grey = Color::rgb255(69, 70, 69);
     popup.text("Plan Before Starting To Play Level,", 14, grey, {240, 175});

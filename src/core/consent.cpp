@@ -153,12 +153,12 @@ Group& ConsentFlow::PersonalizeAdNotification(Game& game) {
     paper.setPosition({240, 160});
     paper.setFillColor(kPaper);
     swallowInput(paper);
-    terms.text("Personalized Your Experience", 24, kInk, {240, 28}, kMedium);
-    terms.text(std::string(kManageText), 11, kInk, {240, 84}, kRegular, 430);
+    terms.text("Personalized Your Experience", 24, kInk, {240, 34}, kMedium);
+    terms.text(std::string(kManageText), 11, kInk, {240, 94}, kRegular, 430);
 
     const std::pair<bool, std::pair<std::string, float>> rows[] = {
-        {true, {"Yes, I agree to see personalised ads", 140}},
-        {false, {"No, I don't want to see personalised ads", 162}}};
+        {true, {"Yes, I agree to see personalised ads", 154}},
+        {false, {"No, I don't want to see personalised ads", 178}}};
     for (const auto& [on, row] : rows) {
         const float y = row.second;
         terms.picture("images/GDPRTerms/Button_Off.png", {62, y}, Vec2{14, 14});
@@ -168,7 +168,8 @@ Group& ConsentFlow::PersonalizeAdNotification(Game& game) {
         label.setAnchor({0, 0.5f});
         auto& hit = terms.group().add<Rectangle>(400.f, 15.f);
         hit.setPosition({250, y});
-        hit.setAlpha(0.01f);
+        hit.setAlpha(0);
+        hit.setHitTestableWhenTransparent(true);
         hit.onTap = [this, &game, on = on](const TapEvent&) {
             onRadioButtons(game, on, true);
             return true;
@@ -176,9 +177,9 @@ Group& ConsentFlow::PersonalizeAdNotification(Game& game) {
     }
     onRadioButtons(game, game.saves.kpData->PersonalizedSelected, false);
 
-    policyLinks(terms, 196, kLinkBlue, kRegular, "images/GDPRTerms/Line.png", kButtonDelay, kButtonDelay);
+    policyLinks(terms, 214, kLinkBlue, kRegular, "images/GDPRTerms/Line.png", kButtonDelay, kButtonDelay);
     terms.text("You can update your choice in Settings at any time. For more info visit our Privacy Policy.",
-               11, kInk, {240, 236}, kRegular, 430);
+               11, kInk, {240, 260}, kRegular, 430);
     auto& close = terms.picture("images/GDPRTerms/Close.png", {462, 14}, Vec2{12, 12});
     close.onTap = [this, &game, guard = terms.guard(kButtonDelay)](const TapEvent&) {
         if (!guard->take()) return true;
@@ -202,13 +203,13 @@ Group& ConsentFlow::firstLaunchConfirmation(Game& game) {
     Popup confirm(game, "firstLaunchConfirmation", terms_ ? *terms_ : game.popups.layer());
     confirm.backdrop(0.9f, kCover);
     swallowInput(confirm.panel("images/GDPRConfirmation/Popup pattern_1.png", {240, 160}, {296, 160}));
-    confirm.text(std::string(kNoPersonalisedText), 14, kInk, {240, 112}, kRegular, 250);
+    confirm.text(std::string(kNoPersonalisedText), 14, kInk, {240, 122}, kRegular, 236);
     const Ref<Group> self(confirm.group());
     delayedButton(confirm, "images/GDPRConfirmation/Go Back.png", {240, 168}, {118, 36}, [this, &game, self] {
         onRadioButtons(game, true, false);
         removeIfShown(self);
     });
-    delayedButton(confirm, "images/GDPRConfirmation/Agree.png", {240, 210}, {118, 36}, [this, &game, self] {
+    delayedButton(confirm, "images/GDPRConfirmation/Agree.png", {240, 209}, {118, 36}, [this, &game, self] {
         game.app.IsGDPRAccepted = false;
         storePersonalizedChoice(game, false);
         removeIfShown(self);
@@ -220,7 +221,7 @@ Group& ConsentFlow::firstLaunchConfirmation(Game& game) {
 Group& ConsentFlow::adsConsentPopup(Game& game) {
     Popup consent(game, "adsConsentPopup");
     consent.backdrop(0.9f, kCover);
-    consent.panel("image/setting/back-bg.png", {240, 160}, {340, 296});
+    consent.panel("image/setting/back-bg.png", {240, 160}, {352, 296});
     consent.picture("images/GDPRPersonalizedAdsOnOff/header_bg.png", {240, 26}, Vec2{252, 52});
     consent.picture("images/GDPRPersonalisedAds/banner.png", {240, 100}, Vec2{310, 100});
     consent.picture("images/GDPRPersonalisedAds/inner_bg_1.png", {240, 183}, Vec2{280, 62});

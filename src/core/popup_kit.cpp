@@ -47,8 +47,9 @@ GuardedButton::GuardedButton(DisplayContext& context, const ButtonLook& look, st
       action_(std::move(action)) {
     setPosition(look.centre);
     if (!look.label.empty()) {
+        constexpr float kMargin = 14;  // between the label and the button's rounded ends
         auto& label = add<BitmapText>(std::string(btnfont), look.label, TextAlign::Center);
-        label.setScale(look.labelScale);
+        label.setScale(fitScale(label.width(), look.labelScale, look.size.x - kMargin));
     }
 }
 
@@ -89,13 +90,21 @@ Image& Popup::picture(std::string path, Vec2 centre, std::optional<Vec2> size) {
 }
 
 Image& Popup::titlePlate(Vec2 centre, std::string path, Vec2 size) {
+    plate_ = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     return picture(std::move(path), centre, size);
 }
 
-BitmapText& Popup::title(std::string text, float scale, Vec2 centre) {
+float fitScale(float width, float scale, float room) {
+    return width * scale > room && width > 0 ? room / width : scale;
+}
+
+BitmapText& Popup::title(std::string text, float scale) {
+    // The ribbon's band runs between its candles, and its middle lies above the plate's: the tails
+    // hang below.
+    constexpr float kBand = 0.68f, kRaise = 0.17f;
     auto& title = group_->add<BitmapText>(std::string(titleFont), std::move(text), TextAlign::Center);
-    title.setScale(scale);
-    title.setPosition(centre);
+    title.setScale(fitScale(title.width(), scale, plate_.width * kBand));
+    title.setPosition({plate_.x + plate_.width / 2, plate_.y + plate_.height * (0.5f - kRaise)});
     return title;
 }
 

@@ -108,8 +108,9 @@ public:
     }
     engine::Image& titlePlate(engine::Vec2 centre, std::string path = "image/quit/title.png",
                               engine::Vec2 size = {210, 52});
-    // The title in titleFont at `scale`, centred on `centre`.
-    engine::BitmapText& title(std::string text, float scale, engine::Vec2 centre);
+    // The title in titleFont on the last title plate: centred on the plate's band, a little above
+    // its middle, at `scale` or smaller where it would run past the band.
+    engine::BitmapText& title(std::string text, float scale);
     engine::Text& text(std::string text, float size, engine::Color color, engine::Vec2 centre,
                        std::string_view font = {}, float wrapWidth = 0);
     std::vector<engine::Text*> lines(const std::vector<std::string>& lines, const LineStyle& style);
@@ -127,7 +128,11 @@ private:
     Game& game_;
     std::string name_;
     engine::Ref<engine::Group> group_;
+    engine::Rect plate_{240 - 105, 75 - 26, 210, 52};  // the last title plate
 };
+
+// The largest scale up to `scale` at which something `width` wide at full scale fits in `room`.
+float fitScale(float width, float scale, float room);
 
 // Fades a popup in (500 ms unless told) and returns it.
 engine::Group& popIn(engine::Group& popup, std::chrono::milliseconds time = std::chrono::milliseconds(500));
