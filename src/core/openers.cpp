@@ -57,7 +57,7 @@ void addCoreOpeners(Openers& openers) {
     openers.add("connectionErrorScreen", [](Game& game) { return shown(connectionErrorScreen(game)); });
     openers.add("energyRefilled", [](Game& game) { return shown(energyRefilled(game)); });
     openers.add("showPostingAlert", [](Game& game) -> Refusal {
-        showPostingAlert(game, "You've earned 75 Coins for Watching Video.");
+        showPostingAlert(game, {"You've earned 75 Coins for Watching Video."});
         return std::nullopt;
     });
     openers.add("showSlideInst", [](Game& game) -> Refusal {
