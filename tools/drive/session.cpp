@@ -250,6 +250,7 @@ std::optional<std::string> Session::runOne(const Command& command) {
                           [&](const Monkey& c) { return monkey(c.ms); },
                           [&](const Picture& c) { return picture(c.file); },
                           [&](const State&) -> std::optional<std::string> {
+                              for (auto& sound : audio_->takeStarted()) sounds_.push_back(std::move(sound));
                               const std::string line = stateLine(*runtime_, sounds_);
                               sounds_.clear();
                               std::fputs(line.c_str(), stdout);
