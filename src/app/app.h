@@ -2,7 +2,6 @@
 // The game on a runtime: start-up, the scenes by name, and the first scene. The window and the
 // headless driver both start the game through here, so both run the very same start-up.
 #include "core/game.h"
-#include "core/openers.h"
 #include "engine/runtime/runtime.h"
 
 namespace gw {
@@ -10,7 +9,7 @@ namespace gw {
 class App {
 public:
     // Start-up, then the loading scene; the host then sends the app-start event.
-    App(engine::Runtime& runtime, Services services);
+    explicit App(engine::Runtime& runtime);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -21,7 +20,6 @@ private:
     void hookScripts();
 
     Game game_;
-    Openers openers_;
 };
 
 }  // namespace gw

@@ -20,7 +20,7 @@ void enterTunnelMap(Game& game) {
         app.todayDate = game.getDeviceTime().substr(0, 10);
         app.gameLoad = GameLoad::built;
     }
-    auto& audio = game.services.audio;
+    auto& audio = game.audio;
     audio.setVolume(menuMusicChannel, static_cast<float>(game.saves.gameData->Volume));
     game.playSound(Sound::mainBGSound, {.loops = -1, .channel = menuMusicChannel});
     audio.reserveChannels(reservedChannels);

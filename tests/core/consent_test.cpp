@@ -22,7 +22,7 @@ class ConsentTest : public GameFixture {
 protected:
     std::vector<std::string> opened;
     ConsentTest() {
-        links = engine::Links([this](const std::string& address) { return opened.push_back(address), true; });
+        openLink = [this](const std::string& address) { return opened.push_back(address), true; };
     }
     void tap(Vec2 p) {
         runtime().touch(engine::TouchPhase::Began, 0, p);
@@ -60,7 +60,8 @@ TEST_F(ConsentTest, AcceptStoresPersonalisedAdsAndTheNextRunStartsWithThem) {
     EXPECT_TRUE(game().consent.showing()) << "back on the intro";
 
     tap(kContinue);
-    EXPECT_EQ(analytics.starts(), 2) << "start-up and the intro each start the analytics";
+    EXPECT_EQ(dynamic_cast<engine::LocalAnalytics&>(runtime().services().analytics).starts(), 2)
+        << "start-up and the intro each start the analytics";
     tap(kAccept);
     EXPECT_FALSE(game().consent.showing());
     EXPECT_TRUE(game().app.IsGDPRAccepted);
@@ -166,13 +167,18 @@ TEST_F(SettingsScreensTest, TheCloseButtonClosesOnceLetGo) {
 }
 
 TEST_F(SettingsScreensTest, LinksOpenOnlyWebPages) {
+    const engine::Settings& settings = runtime().services().settings;
     LegalScreen(game());
     tap({240, 145});
     tap({240, 215});
     EXPECT_THAT(opened, ElementsAre(settings.privacyPolicy, settings.termsOfService));
 
+    auto shipped = nlohmann::json::parse(std::ifstream(fs::path(GRAVEWICK_ASSETS) / "settings.json"));
+    shipped["privacyPolicy"] = "file:///etc/passwd";
+    std::ofstream(ownResources / "settings.json") << shipped.dump();
+    launch();
     opened.clear();
-    settings.privacyPolicy = "file:///etc/passwd";
+    LegalScreen(game());
     tap({240, 145});
     EXPECT_THAT(opened, IsEmpty());
 }
