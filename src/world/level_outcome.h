@@ -37,6 +37,9 @@ struct LevelRecord {
     std::chrono::seconds bestTime{0};  // fastest win; 0 before the first
     int stars = 0;                     // stars of the best-scoring win; 0 while never won
     int retries = 0;                   // starts of the level
+
+    // Counts a start; true from the second on, which is a retry.
+    bool countStart() { return ++retries > 1; }
     bool operator==(const LevelRecord&) const = default;
 };
 

@@ -198,7 +198,8 @@ TEST(LevelOutcomeTest, GoalsOfAWin) {
     EXPECT_TRUE(completes(computeOutcome(Save(99).end(99, true, 60), random), 20));
     EXPECT_FALSE(completes(computeOutcome(Save(99).end(99, false, 60), random), 20));
 
-    LevelEnd tenth = Save(40).end(20, true, 90);
+    Save save(40);
+    LevelEnd tenth = save.end(20, true, 90);
     tenth.threeStarWins = 9;
     tenth.coins = 4990;
     LevelOutcome out = computeOutcome(tenth, random);
