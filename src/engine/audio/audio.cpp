@@ -77,22 +77,30 @@ void Audio::setVolume(int channel, float volume) {
     applyVolume(channel);
 }
 
-float Audio::volume(int channel) const { return valid(channel) ? at(channel).volume : 0.f; }
+float Audio::volume(int channel) const {
+    return valid(channel) ? at(channel).volume : 0.f;
+}
 
 void Audio::setMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.f, 1.f);
     for (int channel = 1; channel <= kChannels; ++channel) applyVolume(channel);
 }
 
-void Audio::applyVolume(int channel) { device_.setVolume(channel - 1, at(channel).volume * master_); }
+void Audio::applyVolume(int channel) {
+    device_.setVolume(channel - 1, at(channel).volume * master_);
+}
 
 bool Audio::isChannelActive(int channel) const {
     return valid(channel) && at(channel).active && device_.playing(channel - 1);
 }
 
-bool Audio::isChannelPaused(int channel) const { return isChannelActive(channel) && at(channel).paused; }
+bool Audio::isChannelPaused(int channel) const {
+    return isChannelActive(channel) && at(channel).paused;
+}
 
-void Audio::reserveChannels(int n) { reserved_ = std::clamp(n, 0, kChannels); }
+void Audio::reserveChannels(int n) {
+    reserved_ = std::clamp(n, 0, kChannels);
+}
 
 std::optional<int> Audio::findFreeChannel() const {
     for (int channel = reserved_ + 1; channel <= kChannels; ++channel) {
@@ -101,7 +109,9 @@ std::optional<int> Audio::findFreeChannel() const {
     return std::nullopt;
 }
 
-std::vector<std::string> Audio::takeStarted() { return std::exchange(started_, {}); }
+std::vector<std::string> Audio::takeStarted() {
+    return std::exchange(started_, {});
+}
 
 void Audio::update() {
     for (int channel = 1; channel <= kChannels; ++channel) busy(channel);

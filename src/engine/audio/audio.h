@@ -25,7 +25,8 @@ public:
 
 private:
     friend class Audio;
-    Sound(std::string name, std::shared_ptr<const AudioClip> clip) : name_(std::move(name)), clip_(std::move(clip)) {}
+    Sound(std::string name, std::shared_ptr<const AudioClip> clip)
+        : name_(std::move(name)), clip_(std::move(clip)) {}
     std::string name_;
     std::shared_ptr<const AudioClip> clip_;
 };

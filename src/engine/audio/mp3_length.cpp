@@ -44,7 +44,9 @@ std::optional<FrameHeader> parseHeader(std::span<const std::uint8_t> at) {
     h.version = versionBits == 3 ? Version::mpeg1 : versionBits == 2 ? Version::mpeg2 : Version::mpeg25;
     h.layer = 4 - layerBits;
     h.mono = (at[3] >> 6) == 3;
-    h.sampleRate = kSampleRates[rateIndex] >> (h.version == Version::mpeg1 ? 0 : h.version == Version::mpeg2 ? 1 : 2);
+    h.sampleRate = kSampleRates[rateIndex] >> (h.version == Version::mpeg1   ? 0
+                                               : h.version == Version::mpeg2 ? 1
+                                                                             : 2);
     int bitrate = kBitrates[h.version == Version::mpeg1 ? 0 : 1][h.layer - 1][bitrateIndex] * 1000;
     int padding = (at[2] >> 1) & 1;
     if (h.layer == 1) {
@@ -78,7 +80,8 @@ size_t skipId3v2(std::span<const std::uint8_t> bytes) {
 }
 
 // A frame that starts here and is followed by another frame of the same stream, or by the end.
-std::optional<FrameHeader> frameAt(std::span<const std::uint8_t> bytes, size_t pos, const FrameHeader* stream) {
+std::optional<FrameHeader> frameAt(std::span<const std::uint8_t> bytes, size_t pos,
+                                   const FrameHeader* stream) {
     auto h = parseHeader(bytes.subspan(pos));
     if (!h || (stream != nullptr && !sameStream(*h, *stream))) return std::nullopt;
     size_t next = pos + static_cast<size_t>(h->bytes);
@@ -98,13 +101,16 @@ struct InfoFrame {
 // The encoder's info frame ("Xing", "Info" or "VBRI") stands in the first frame's place.
 std::optional<InfoFrame> readInfoFrame(std::span<const std::uint8_t> frame, const FrameHeader& h) {
     size_t sideInfo = h.version == Version::mpeg1 ? (h.mono ? 17 : 32) : (h.mono ? 9 : 17);
-    if (h.layer == 3 && frame.size() >= 4 + 32 + 4 && startsWith(frame.subspan(4 + 32), "VBRI")) return InfoFrame{};
+    if (h.layer == 3 && frame.size() >= 4 + 32 + 4 && startsWith(frame.subspan(4 + 32), "VBRI"))
+        return InfoFrame{};
     size_t at = 4 + sideInfo;
     if (h.layer != 3 || frame.size() < at + 8) return std::nullopt;
     auto tag = frame.subspan(at);
     if (!startsWith(tag, "Xing") && !startsWith(tag, "Info")) return std::nullopt;
-    std::uint32_t flags = std::uint32_t{tag[4]} << 24 | std::uint32_t{tag[5]} << 16 | std::uint32_t{tag[6]} << 8 | tag[7];
-    size_t lame = 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
+    std::uint32_t flags =
+        std::uint32_t{tag[4]} << 24 | std::uint32_t{tag[5]} << 16 | std::uint32_t{tag[6]} << 8 | tag[7];
+    size_t lame =
+        8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
     InfoFrame info;
     // The encoder's extension: delay and padding are 12 bits each, 21 bytes into it.
     if (tag.size() >= lame + 24) {

@@ -46,7 +46,9 @@ void SilentAudioDevice::start(int channel, const AudioClip& clip, int loops) {
     if (loops >= 0) c.end = now_() + length * (loops + 1);
 }
 
-void SilentAudioDevice::stop(int channel) { channels_.at(static_cast<size_t>(channel)) = Channel{}; }
+void SilentAudioDevice::stop(int channel) {
+    channels_.at(static_cast<size_t>(channel)) = Channel{};
+}
 
 void SilentAudioDevice::pause(int channel) {
     Channel& c = channels_.at(static_cast<size_t>(channel));

@@ -49,7 +49,8 @@ Expected<HttpResponse, HttpError> performGet(const HttpRequest& request, const s
     if (!easy) return unexpected(HttpError{HttpFault::failed, "cannot start an HTTP request"});
     curl_slist* list = nullptr;
     for (const auto& [name, value] : request.headers) {
-        if (curl_slist* more = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str())) list = more;
+        if (curl_slist* more = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str()))
+            list = more;
     }
     Headers headers(list, curl_slist_free_all);
     HttpResponse response;
@@ -84,12 +85,19 @@ Expected<HttpResponse, HttpError> performGet(const HttpRequest& request, const s
 
 }  // namespace
 
-CurlHttp::CurlHttp() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-CurlHttp::~CurlHttp() { curl_global_cleanup(); }
+CurlHttp::CurlHttp() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+CurlHttp::~CurlHttp() {
+    curl_global_cleanup();
+}
 
-Expected<HttpResponse, HttpError> CurlHttp::get(const HttpRequest& request) { return performGet(request, nullptr); }
+Expected<HttpResponse, HttpError> CurlHttp::get(const HttpRequest& request) {
+    return performGet(request, nullptr);
+}
 
-CurlPictureDownload::CurlPictureDownload(std::filesystem::path temporaryDirectory, std::chrono::milliseconds timeout)
+CurlPictureDownload::CurlPictureDownload(std::filesystem::path temporaryDirectory,
+                                         std::chrono::milliseconds timeout)
     : PictureDownload(std::move(temporaryDirectory)), timeout_(timeout) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     worker_ = std::jthread([this](std::stop_token stop) { work(std::move(stop)); });
@@ -124,7 +132,9 @@ void CurlPictureDownload::work(std::stop_token stop) {
         if (!response) {
             finish(job.id, unexpected(DownloadError{response.error().message}));
         } else if (response->status < 200 || response->status > 299) {
-            finish(job.id, unexpected(DownloadError{fmt::format("GET {}: HTTP status {}", job.url, response->status)}));
+            finish(
+                job.id,
+                unexpected(DownloadError{fmt::format("GET {}: HTTP status {}", job.url, response->status)}));
         } else if (auto written = writeFileAtomically(job.file, response->body); !written) {
             finish(job.id, unexpected(DownloadError{written.error().message}));
         } else {

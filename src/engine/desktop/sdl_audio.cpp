@@ -80,15 +80,23 @@ void SdlAudioDevice::start(int channel, const AudioClip& clip, int loops) {
     }
 }
 
-void SdlAudioDevice::stop(int channel) { Mix_HaltChannel(channel); }
-void SdlAudioDevice::pause(int channel) { Mix_Pause(channel); }
-void SdlAudioDevice::resume(int channel) { Mix_Resume(channel); }
+void SdlAudioDevice::stop(int channel) {
+    Mix_HaltChannel(channel);
+}
+void SdlAudioDevice::pause(int channel) {
+    Mix_Pause(channel);
+}
+void SdlAudioDevice::resume(int channel) {
+    Mix_Resume(channel);
+}
 
 void SdlAudioDevice::setVolume(int channel, float volume) {
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
-bool SdlAudioDevice::playing(int channel) const { return Mix_Playing(channel) != 0; }
+bool SdlAudioDevice::playing(int channel) const {
+    return Mix_Playing(channel) != 0;
+}
 
 std::unique_ptr<AudioDevice> openAudioDevice(SilentAudioDevice::Clock gameTime) {
     if (auto device = SdlAudioDevice::open()) return device;

@@ -45,7 +45,9 @@ class NoGameService final : public GameService {
 public:
     bool signedIn() const override { return false; }
     void signIn(const AnswerListener& answer) override { answer(notSignedIn()); }
-    void submitScore(std::string_view, long long, const AnswerListener& answer) override { answer(notSignedIn()); }
+    void submitScore(std::string_view, long long, const AnswerListener& answer) override {
+        answer(notSignedIn());
+    }
     void unlockAchievement(std::string_view, const AnswerListener& answer) override { answer(notSignedIn()); }
 
 private:

@@ -20,7 +20,7 @@ enum class AdPhase {
     playbackEnded,  // a video has played to its end
     reward,         // the player has earned a rewarded video's reward
     clicked,
-    closed,         // the player has closed the ad; the game is back
+    closed,  // the player has closed the ad; the game is back
 };
 
 std::string_view nameOf(AdKind kind);    // "interstitial", "rewardedVideo"

@@ -42,8 +42,10 @@ Expected<Scheme, std::string> checkAddress(std::string_view address, std::initia
     }
     size_t colon = address.find(':');
     std::string scheme = lower(address.substr(0, colon == std::string_view::npos ? 0 : colon));
-    auto known = std::find_if(kSchemes.begin(), kSchemes.end(), [&](const auto& e) { return e.second == scheme; });
-    bool permitted = known != kSchemes.end() && std::find(allowed.begin(), allowed.end(), known->first) != allowed.end();
+    auto known =
+        std::find_if(kSchemes.begin(), kSchemes.end(), [&](const auto& e) { return e.second == scheme; });
+    bool permitted =
+        known != kSchemes.end() && std::find(allowed.begin(), allowed.end(), known->first) != allowed.end();
     if (!permitted) return refuse(fmt::format("only {} addresses are accepted", namesOf(allowed)));
 
     std::string_view rest = address.substr(colon + 1);

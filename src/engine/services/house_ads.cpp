@@ -19,7 +19,9 @@ constexpr Color kPanel = Color::rgb255(34, 40, 54);
 constexpr Color kAccent = Color::rgb255(132, 204, 92);
 constexpr Color kMuted = Color::rgb255(170, 178, 192);
 
-size_t slot(AdKind kind) { return kind == AdKind::interstitial ? 0 : 1; }
+size_t slot(AdKind kind) {
+    return kind == AdKind::interstitial ? 0 : 1;
+}
 
 }  // namespace
 
@@ -61,9 +63,13 @@ void HouseAdNetwork::load(AdKind kind, const std::string& unitId, bool personali
     }
 }
 
-bool HouseAdNetwork::isLoaded(AdKind kind) const { return loaded_[slot(kind)]; }
+bool HouseAdNetwork::isLoaded(AdKind kind) const {
+    return loaded_[slot(kind)];
+}
 
-bool HouseAdNetwork::showing() const { return card_ != nullptr; }
+bool HouseAdNetwork::showing() const {
+    return card_ != nullptr;
+}
 
 void HouseAdNetwork::show(AdKind kind) {
     if (card_ != nullptr || !loaded_[slot(kind)]) {
@@ -100,7 +106,8 @@ void HouseAdNetwork::buildCard(AdKind kind) {
     panel.setStrokeWidth(2);
 
     auto text = [&](const std::string& line, float size, Vec2 at, Color color) -> Text& {
-        auto& t = card.add<Text>(line, TextStyle{.font = options_.font, .size = size, .align = TextAlign::Center});
+        auto& t =
+            card.add<Text>(line, TextStyle{.font = options_.font, .size = size, .align = TextAlign::Center});
         t.setPosition(at);
         t.setFillColor(color);
         return t;

@@ -25,9 +25,9 @@ enum class HttpFault {
     badAddress,  // not an http or https address, or a host that does not resolve
     refused,     // nothing listens there
     timedOut,
-    badReply,    // something answered, but not in HTTP
-    offline,     // the game runs without a network
-    failed,      // anything else on the way
+    badReply,  // something answered, but not in HTTP
+    offline,   // the game runs without a network
+    failed,    // anything else on the way
 };
 
 struct HttpError {

@@ -14,7 +14,8 @@ std::optional<std::string> checkPlainFileName(std::string_view name) {
     if (name.find_first_of("/\\") != std::string_view::npos) {
         return fmt::format("the file name \"{}\" holds a directory separator", name);
     }
-    if (name.find("..") != std::string_view::npos) return fmt::format("the file name \"{}\" holds \"..\"", name);
+    if (name.find("..") != std::string_view::npos)
+        return fmt::format("the file name \"{}\" holds \"..\"", name);
     if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < ' ' || c == 0x7F; })) {
         return fmt::format("the file name \"{}\" holds control characters", name);
     }
@@ -48,7 +49,8 @@ void PictureDownload::deliverFinished() {
         ready.swap(finished_);
     }
     for (auto& [id, result] : ready) {
-        auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == id; });
+        auto it =
+            std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == id; });
         if (it == pending_.end()) continue;
         Pending job = std::move(*it);
         pending_.erase(it);

@@ -29,10 +29,12 @@ std::optional<std::string> checkPlainFileName(std::string_view name);
 
 class PictureDownload {
 public:
-    explicit PictureDownload(std::filesystem::path temporaryDirectory) : directory_(std::move(temporaryDirectory)) {}
+    explicit PictureDownload(std::filesystem::path temporaryDirectory)
+        : directory_(std::move(temporaryDirectory)) {}
     virtual ~PictureDownload() = default;
 
-    void fetch(const std::string& url, const std::string& fileName, DownloadListener done, const Lifetime& owner);
+    void fetch(const std::string& url, const std::string& fileName, DownloadListener done,
+               const Lifetime& owner);
     // The game thread, once a tick: hands finished downloads to their listeners.
     void deliverFinished();
 

@@ -21,7 +21,8 @@ public:
         size_t start = 0;
         while (start <= path.size()) {
             size_t dot = path.find('.', start);
-            std::string key(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+            std::string key(
+                path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
             if (!node->is_object() || !node->contains(key)) {
                 log("settings: {} is missing; left empty", path);
                 return nullptr;

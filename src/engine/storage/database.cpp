@@ -12,8 +12,12 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace detail {
-void CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void CloseDatabase::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 }  // namespace detail
 
 namespace {
@@ -37,10 +41,18 @@ bool isDamage(int code) {
 
 // --- Row ---------------------------------------------------------------------------------------
 
-int Row::columns() const { return sqlite3_column_count(statement_); }
-bool Row::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-std::int64_t Row::integer(int column) const { return sqlite3_column_int64(statement_, column); }
-double Row::real(int column) const { return sqlite3_column_double(statement_, column); }
+int Row::columns() const {
+    return sqlite3_column_count(statement_);
+}
+bool Row::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+std::int64_t Row::integer(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+double Row::real(int column) const {
+    return sqlite3_column_double(statement_, column);
+}
 
 std::string Row::text(int column) const {
     const auto* bytes = sqlite3_column_text(statement_, column);
@@ -50,7 +62,6 @@ std::string Row::text(int column) const {
 }
 
 // --- Statement ---------------------------------------------------------------------------------
-
 
 void Statement::rewind() {
     sqlite3_reset(statement_.get());
@@ -68,9 +79,13 @@ bool Statement::bindOne(int index, std::string_view value) {
     return sqlite3_bind_text64(statement_.get(), index, value.data(), value.size(), SQLITE_TRANSIENT,
                                SQLITE_UTF8) == SQLITE_OK;
 }
-bool Statement::bindOne(int index, std::nullptr_t) { return sqlite3_bind_null(statement_.get(), index) == SQLITE_OK; }
+bool Statement::bindOne(int index, std::nullptr_t) {
+    return sqlite3_bind_null(statement_.get(), index) == SQLITE_OK;
+}
 
-DatabaseError Statement::lastError() const { return errorOf(db_, pathOf(db_), sqlite3_errcode(db_)); }
+DatabaseError Statement::lastError() const {
+    return errorOf(db_, pathOf(db_), sqlite3_errcode(db_));
+}
 
 Expected<bool, DatabaseError> Statement::step() {
     int code = sqlite3_step(statement_.get());
@@ -114,7 +129,6 @@ Expected<void, DatabaseError> Transaction::commit() {
 
 // --- Database ----------------------------------------------------------------------------------
 
-
 namespace {
 
 using Handle = std::unique_ptr<sqlite3, detail::CloseDatabase>;
@@ -129,7 +143,8 @@ Expected<Handle, DatabaseError> connect(const fs::path& path, int flags) {
 }
 
 // Runs a check pragma; its rows are "ok" or one line per problem.
-Expected<std::vector<std::string>, DatabaseError> runCheck(sqlite3* db, const fs::path& path, const char* pragma) {
+Expected<std::vector<std::string>, DatabaseError> runCheck(sqlite3* db, const fs::path& path,
+                                                           const char* pragma) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db, pragma, -1, &raw, nullptr);
     std::unique_ptr<sqlite3_stmt, detail::FinalizeStatement> statement(raw);
@@ -179,8 +194,9 @@ Expected<Database, DatabaseError> Database::open(const fs::path& path) {
     db->reset();
     auto moved = setAsideWithCompanions(path);
     if (!moved) {
-        return unexpected(DatabaseError{SQLITE_CANTOPEN, fmt::format("database {} is damaged ({}) and {}",
-                                                                     path.string(), reason, moved.error().message)});
+        return unexpected(DatabaseError{
+            SQLITE_CANTOPEN,
+            fmt::format("database {} is damaged ({}) and {}", path.string(), reason, moved.error().message)});
     }
     log("database {} is damaged ({}); kept as {} and started afresh", path.string(), reason, moved->string());
 
@@ -197,7 +213,9 @@ Expected<Database, DatabaseError> Database::openReadOnly(const fs::path& path) {
     return Database(std::move(*db), path);
 }
 
-DatabaseError Database::lastError() const { return errorOf(db_.get(), path_, sqlite3_errcode(db_.get())); }
+DatabaseError Database::lastError() const {
+    return errorOf(db_.get(), path_, sqlite3_errcode(db_.get()));
+}
 
 Expected<void, DatabaseError> Database::exec(Sql sql) {
     std::string text(sql.text());
@@ -217,8 +235,9 @@ Expected<Statement, DatabaseError> Database::prepare(Sql sql) {
     std::string_view rest = text.substr(static_cast<size_t>(tail - text.data()));
     if (raw == nullptr || rest.find_first_not_of(" \t\n;") != std::string_view::npos) {
         // exec() is for several statements; here a second one would silently never run.
-        return unexpected(DatabaseError{SQLITE_MISUSE, fmt::format("database {}: prepare takes exactly one statement: {}",
-                                                                   path_.string(), text)});
+        return unexpected(DatabaseError{
+            SQLITE_MISUSE,
+            fmt::format("database {}: prepare takes exactly one statement: {}", path_.string(), text)});
     }
     return statement;
 }
@@ -228,11 +247,16 @@ Expected<Transaction, DatabaseError> Database::begin() {
     return Transaction(db_.get());
 }
 
-std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_.get()); }
-int Database::changes() const { return sqlite3_changes(db_.get()); }
+std::int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_.get());
+}
+int Database::changes() const {
+    return sqlite3_changes(db_.get());
+}
 
 Expected<std::vector<std::string>, DatabaseError> Database::check(Check depth) {
-    return runCheck(db_.get(), path_, depth == Check::quick ? "PRAGMA quick_check" : "PRAGMA integrity_check");
+    return runCheck(db_.get(), path_,
+                    depth == Check::quick ? "PRAGMA quick_check" : "PRAGMA integrity_check");
 }
 
 }  // namespace engine

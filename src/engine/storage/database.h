@@ -112,10 +112,8 @@ private:
     bool bindOne(int index, const std::string& value) { return bindOne(index, std::string_view(value)); }
     bool bindOne(int index, const char* value) { return bindOne(index, std::string_view(value)); }
     template <class T>
-        requires std::is_integral_v<T>
-    bool bindOne(int index, T value) {
-        return bindOne(index, static_cast<std::int64_t>(value));
-    }
+    requires std::is_integral_v<T>
+    bool bindOne(int index, T value) { return bindOne(index, static_cast<std::int64_t>(value)); }
     bool bindOne(int index, float value) { return bindOne(index, static_cast<double>(value)); }
     template <class T>
     bool bindOne(int index, const std::optional<T>& value) {
@@ -143,7 +141,9 @@ private:
     Statement* statement_;
     bool done_ = false;
 };
-inline Statement::RowIterator Statement::RowRange::begin() { return RowIterator(statement); }
+inline Statement::RowIterator Statement::RowRange::begin() {
+    return RowIterator(statement);
+}
 
 // Rolls back on destruction unless committed.
 class [[nodiscard]] Transaction {
@@ -200,8 +200,7 @@ public:
 
 private:
     using Handle = std::unique_ptr<sqlite3, detail::CloseDatabase>;
-    Database(Handle db, std::filesystem::path path)
-        : db_(std::move(db)), path_(std::move(path)) {}
+    Database(Handle db, std::filesystem::path path) : db_(std::move(db)), path_(std::move(path)) {}
     DatabaseError lastError() const;
 
     Handle db_;

@@ -43,7 +43,8 @@ DataHome DataHome::fromEnvironment() {
     return {environmentVariable("XDG_DATA_HOME"), environmentVariable("HOME")};
 }
 
-Expected<fs::path, std::string> documentsDirectory(const std::optional<fs::path>& dataDir, const DataHome& home) {
+Expected<fs::path, std::string> documentsDirectory(const std::optional<fs::path>& dataDir,
+                                                   const DataHome& home) {
     fs::path dir;
     if (dataDir) {
         dir = fs::absolute(*dataDir);
@@ -85,8 +86,8 @@ Expected<TemporaryDirectory, std::string> TemporaryDirectory::create(std::string
     if (ec) base = "/tmp";
     std::string pattern = (base / fmt::format("{}-XXXXXX", prefix)).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        return unexpected(fmt::format("cannot make a temporary directory in {}: {}", base.string(),
-                                      std::strerror(errno)));
+        return unexpected(
+            fmt::format("cannot make a temporary directory in {}: {}", base.string(), std::strerror(errno)));
     }
     return TemporaryDirectory(fs::path(pattern));
 }
@@ -104,7 +105,9 @@ TemporaryDirectory& TemporaryDirectory::operator=(TemporaryDirectory&& other) no
     return *this;
 }
 
-TemporaryDirectory::~TemporaryDirectory() { remove(); }
+TemporaryDirectory::~TemporaryDirectory() {
+    remove();
+}
 
 void TemporaryDirectory::remove() {
     if (path_.empty()) return;

@@ -31,8 +31,8 @@ struct DataHome {
 
 // `dataDir` when given, else $XDG_DATA_HOME/gravewick, else ~/.local/share/gravewick; created when
 // missing. The error is one line for the player.
-Expected<std::filesystem::path, std::string> documentsDirectory(const std::optional<std::filesystem::path>& dataDir,
-                                                                 const DataHome& home);
+Expected<std::filesystem::path, std::string> documentsDirectory(
+    const std::optional<std::filesystem::path>& dataDir, const DataHome& home);
 
 // The shipped resources of an executable: "assets" beside it (a build tree), else
 // "../share/gravewick/assets" (an installed game).

@@ -76,7 +76,8 @@ TEST_F(AudioTest, AChannelStaysBusyForTheSoundsLengthInGameTime) {
 
 TEST_F(AudioTest, ReservedChannelsAndTheDropRules) {
     audio_.reserveChannels(10);
-    ASSERT_EQ(audio_.play(music_, {.channel = 1, .loops = -1}), 1) << "reserved channels take sounds by number";
+    ASSERT_EQ(audio_.play(music_, {.channel = 1, .loops = -1}), 1)
+        << "reserved channels take sounds by number";
     EXPECT_EQ(audio_.play(kill_, {.channel = 1}), std::nullopt) << "a busy channel drops the newcomer";
     EXPECT_EQ(audio_.takeStarted().size(), 1u) << "dropped sounds are not recorded";
 
@@ -97,7 +98,9 @@ TEST_F(AudioTest, ReservedChannelsAndTheDropRules) {
 
 TEST_F(AudioTest, PausingHoldsTheRestOfTheSound) {
     std::vector<SoundEnded> ended;
-    ASSERT_EQ(audio_.play(kill_, {.channel = 2, .onComplete = [&](const SoundEnded& e) { ended.push_back(e); }}), 2);
+    ASSERT_EQ(
+        audio_.play(kill_, {.channel = 2, .onComplete = [&](const SoundEnded& e) { ended.push_back(e); }}),
+        2);
     advanceTo(200ms);
     audio_.pause(2);
     advanceTo(10s);
@@ -135,7 +138,10 @@ TEST_F(AudioTest, StoppingReportsAnUnfinishedEndUnlessTheOwnerHasGone) {
     EXPECT_EQ(ended.size(), 1u) << "the listener ended with its owner";
 
     // A listener may start the next sound on the channel that just ended.
-    ASSERT_EQ(audio_.play(kill_, {.channel = 4, .onComplete = [&](const SoundEnded&) { audio_.play(kill_, {.channel = 4}); }}), 4);
+    ASSERT_EQ(
+        audio_.play(kill_, {.channel = 4,
+                            .onComplete = [&](const SoundEnded&) { audio_.play(kill_, {.channel = 4}); }}),
+        4);
     advanceTo(1600ms);
     EXPECT_TRUE(audio_.isChannelActive(4));
 }

@@ -9,7 +9,9 @@ namespace {
 using namespace engine::testing;
 using std::chrono::microseconds;
 
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 TEST(Mp3Length, CountsFramesAndTakesOffWhatIsNotSound) {
     Bytes plain = join({repeat(mpeg1Frame(), 9), mpeg1Frame(false, true)});
@@ -17,11 +19,12 @@ TEST(Mp3Length, CountsFramesAndTakesOffWhatIsNotSound) {
     // A tag that holds frame-like bytes, the info frame, the sound, then a trailing tag.
     Bytes trailer = text("TAG");
     trailer.resize(128, 0xFF);
-    Bytes tagged = join({id3v2(repeat(mpeg1Frame(), 2)), infoFrame(576, 1000), repeat(mpeg1Frame(), 20), trailer});
+    Bytes tagged =
+        join({id3v2(repeat(mpeg1Frame(), 2)), infoFrame(576, 1000), repeat(mpeg1Frame(), 20), trailer});
 
     // Junk before the first frame and a damaged stretch between frames.
-    Bytes damaged =
-        join({text("not the start of any frame"), repeat(mpeg1Frame(), 3), Bytes(50, 0xFF), repeat(mpeg1Frame(), 2)});
+    Bytes damaged = join({text("not the start of any frame"), repeat(mpeg1Frame(), 3), Bytes(50, 0xFF),
+                          repeat(mpeg1Frame(), 2)});
 
     // A last frame cut short is not played.
     Bytes half = mpeg1Frame(true);

@@ -29,7 +29,8 @@ TEST(CurlHttp, AnswersAreReturnedWhateverTheirStatus) {
 }
 
 TEST(CurlHttp, FailuresAreTyped) {
-    LoopbackServer garbage([](const std::string&) { return std::optional<std::string>("\x01\x02 not HTTP at all\r\n\r\n"); });
+    LoopbackServer garbage(
+        [](const std::string&) { return std::optional<std::string>("\x01\x02 not HTTP at all\r\n\r\n"); });
     LoopbackServer silent([](const std::string&) { return std::optional<std::string>(); });
     LoopbackServer redirect([](const std::string&) {
         return std::optional<std::string>(httpAnswer(302, "", "Location: file:///etc/passwd\r\n"));
@@ -73,7 +74,8 @@ protected:
 
 TEST_F(PictureDownloadTest, DownloadsIntoTheTemporaryDirectoryUnderItsName) {
     LoopbackServer server([](const std::string& request) -> std::optional<std::string> {
-        if (request.starts_with("GET /pic/1234 ")) return httpAnswer(200, std::string("\x89PNG\r\n\x1a\n", 8));
+        if (request.starts_with("GET /pic/1234 "))
+            return httpAnswer(200, std::string("\x89PNG\r\n\x1a\n", 8));
         return httpAnswer(404, "gone");
     });
     CurlPictureDownload pictures(dir_.path());
@@ -95,7 +97,8 @@ TEST_F(PictureDownloadTest, DownloadsIntoTheTemporaryDirectoryUnderItsName) {
 }
 
 TEST_F(PictureDownloadTest, RefusesNamesOutsideTheDirectoryAndForgetsEndedOwners) {
-    LoopbackServer server([](const std::string&) { return std::optional<std::string>(httpAnswer(200, "picture")); });
+    LoopbackServer server(
+        [](const std::string&) { return std::optional<std::string>(httpAnswer(200, "picture")); });
     CurlPictureDownload pictures(dir_.path());
     Lifetime popup;
     std::vector<DownloadResult> results;
@@ -111,7 +114,8 @@ TEST_F(PictureDownloadTest, RefusesNamesOutsideTheDirectoryAndForgetsEndedOwners
 
     Lifetime closed;
     bool heard = false;
-    pictures.fetch(server.url("/pic"), "late.png", [&](const DownloadResult&) { heard = true; }, closed);
+    pictures.fetch(
+        server.url("/pic"), "late.png", [&](const DownloadResult&) { heard = true; }, closed);
     closed.end();
     deliverUntil(pictures, [&] { return std::filesystem::exists(dir_.path() / "late.png"); });
     for (int tick = 0; tick < 5; ++tick) pictures.deliverFinished();

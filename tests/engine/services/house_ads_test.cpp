@@ -1,6 +1,6 @@
+#include "engine/services/house_ads.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/services/house_ads.h"
 #include "support/stage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ struct HouseAdsTest : ::testing::Test, testing::StageFixture {
     HouseAdNetwork ads{stage, scheduler};
 
     void start() {
-        ads.init("", [this](const AdEvent& e) { heard.emplace_back(nameOf(e.phase)); }, false);
+        ads.init(
+            "", [this](const AdEvent& e) { heard.emplace_back(nameOf(e.phase)); }, false);
         ads.load(AdKind::interstitial, "", true);
         ads.load(AdKind::rewardedVideo, "", true);
         tick();
@@ -30,7 +31,8 @@ struct HouseAdsTest : ::testing::Test, testing::StageFixture {
 };
 
 TEST_F(HouseAdsTest, StartsAndLoadsOnTheNextTick) {
-    ads.init("", [this](const AdEvent& e) { heard.emplace_back(nameOf(e.phase)); }, false);
+    ads.init(
+        "", [this](const AdEvent& e) { heard.emplace_back(nameOf(e.phase)); }, false);
     ads.load(AdKind::rewardedVideo, "", false);
     EXPECT_TRUE(heard.empty()) << "a network answers between frames";
     EXPECT_FALSE(ads.isLoaded(AdKind::rewardedVideo));
@@ -88,7 +90,8 @@ TEST_F(HouseAdsTest, AVideoClosedEarlyPaysNothing) {
 TEST_F(HouseAdsTest, WithAdsOffNothingEverLoads) {
     HouseAdNetwork off{stage, scheduler, {.enabled = false}};
     std::vector<AdEvent> reports;
-    off.init("", [&](const AdEvent& e) { reports.push_back(e); }, false);
+    off.init(
+        "", [&](const AdEvent& e) { reports.push_back(e); }, false);
     off.load(AdKind::rewardedVideo, "", true);
     off.show(AdKind::rewardedVideo);
     tick();

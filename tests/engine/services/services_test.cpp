@@ -61,7 +61,8 @@ TEST(PictureDownload, OnlyPlainNamesAndOnlyLater) {
     OfflinePictureDownload pictures("/nonexistent");
     Lifetime owner;
     int heard = 0;
-    pictures.fetch("https://example.com/1.png", "1.png", [&](const DownloadResult& r) { heard += r ? 100 : 1; }, owner);
+    pictures.fetch(
+        "https://example.com/1.png", "1.png", [&](const DownloadResult& r) { heard += r ? 100 : 1; }, owner);
     EXPECT_EQ(heard, 0);
     pictures.deliverFinished();
     EXPECT_EQ(heard, 1) << "an offline run reports a failure, once";
@@ -72,9 +73,10 @@ TEST(PictureDownload, OnlyPlainNamesAndOnlyLater) {
 TEST(Settings, TheShippedFileHoldsOnlyPlaceholders) {
     auto settings = loadSettings(std::filesystem::path(GRAVEWICK_ASSETS) / "settings.json");
     ASSERT_TRUE(settings) << settings.error().message;
-    const std::string addresses[] = {settings->timeServer,     settings->storePages.main, settings->storePages.second,
-                                     settings->storePages.ios, settings->reviewPage,      settings->sharePicture,
-                                     settings->privacyPolicy,  settings->termsOfService};
+    const std::string addresses[] = {settings->timeServer,        settings->storePages.main,
+                                     settings->storePages.second, settings->storePages.ios,
+                                     settings->reviewPage,        settings->sharePicture,
+                                     settings->privacyPolicy,     settings->termsOfService};
     auto underExampleCom = [](const std::string& address) {
         if (!address.starts_with("https://")) return false;
         std::string host = address.substr(8, address.find('/', 8) - 8);

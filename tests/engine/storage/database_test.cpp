@@ -29,8 +29,9 @@ protected:
 
 TEST_F(DatabaseTest, HostileTextTravelsOnlyAsAValue) {
     Database db = openOrFail(file("kp-data.db"));
-    ASSERT_TRUE(db.exec("CREATE TABLE facebookData (id INTEGER PRIMARY KEY, meId TEXT, friendId TEXT, "
-                        "reqType TEXT, reqTime INTEGER)"));
+    ASSERT_TRUE(
+        db.exec("CREATE TABLE facebookData (id INTEGER PRIMARY KEY, meId TEXT, friendId TEXT, "
+                "reqType TEXT, reqTime INTEGER)"));
     const std::string hostile[] = {
         "x'); DROP TABLE facebookData; --",
         "\" OR 1=1 --",
@@ -40,8 +41,9 @@ TEST_F(DatabaseTest, HostileTextTravelsOnlyAsAValue) {
         "",
     };
     for (const auto& text : hostile) {
-        ASSERT_TRUE(db.run("INSERT INTO facebookData (meId, friendId, reqType, reqTime) VALUES (?, ?, 'energy', ?)",
-                           "me", text, 86400));
+        ASSERT_TRUE(
+            db.run("INSERT INTO facebookData (meId, friendId, reqType, reqTime) VALUES (?, ?, 'energy', ?)",
+                   "me", text, 86400));
     }
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM facebookData"), std::ssize(hostile));
 
@@ -62,8 +64,9 @@ TEST_F(DatabaseTest, HostileTextTravelsOnlyAsAValue) {
 
 TEST_F(DatabaseTest, TypedReadsAndNulls) {
     Database db = openOrFail(file("levels.db"));
-    ASSERT_TRUE(db.exec("CREATE TABLE levelInfo (levelNo INTEGER, levelScore INTEGER, totalStar INTEGER, "
-                        "share REAL, note TEXT)"));
+    ASSERT_TRUE(
+        db.exec("CREATE TABLE levelInfo (levelNo INTEGER, levelScore INTEGER, totalStar INTEGER, "
+                "share REAL, note TEXT)"));
     ASSERT_TRUE(db.run("INSERT INTO levelInfo VALUES (?, ?, ?, ?, ?)", 7, std::int64_t{1} << 40, true, 0.75,
                        std::optional<std::string>{}));
     auto row = db.query("SELECT * FROM levelInfo WHERE levelNo = ?", 7);
@@ -104,7 +107,8 @@ TEST_F(DatabaseTest, TransactionsCommitOrRollBack) {
 
 TEST_F(DatabaseTest, MisuseIsAnErrorNotASilentSkip) {
     Database db = openOrFail(file("misuse.db"));
-    EXPECT_FALSE(db.prepare("CREATE TABLE a (x); CREATE TABLE b (y)")) << "the second statement would never run";
+    EXPECT_FALSE(db.prepare("CREATE TABLE a (x); CREATE TABLE b (y)"))
+        << "the second statement would never run";
     EXPECT_FALSE(db.prepare("SELECT * FROM nowhere"));
     EXPECT_TRUE(db.exec("CREATE TABLE a (x); CREATE TABLE b (y)"));
     auto tooMany = db.query("INSERT INTO a VALUES (?)", 1, 2);
@@ -120,11 +124,13 @@ TEST_F(DatabaseTest, DamagedFileIsSetAsideAndAFreshOneMade) {
     fs::path torn = file("torn.db");
     {
         Database db = openOrFail(torn);
-        ASSERT_TRUE(db.exec("CREATE TABLE levelInfo (levelNo INTEGER, levelScore INTEGER, note TEXT);"
-                            "CREATE INDEX byScore ON levelInfo (levelScore)"));
+        ASSERT_TRUE(
+            db.exec("CREATE TABLE levelInfo (levelNo INTEGER, levelScore INTEGER, note TEXT);"
+                    "CREATE INDEX byScore ON levelInfo (levelScore)"));
         auto tx = db.begin();
         for (int i = 0; i < 2000; ++i) {
-            ASSERT_TRUE(db.run("INSERT INTO levelInfo VALUES (?, ?, ?)", i, i * 7, std::string(40, 'a' + i % 26)));
+            ASSERT_TRUE(
+                db.run("INSERT INTO levelInfo VALUES (?, ?, ?)", i, i * 7, std::string(40, 'a' + i % 26)));
         }
         ASSERT_TRUE(tx->commit());
     }
@@ -142,9 +148,11 @@ TEST_F(DatabaseTest, DamagedFileIsSetAsideAndAFreshOneMade) {
         ASSERT_TRUE(db) << db.error().message;
         ASSERT_TRUE(db->setAsideAs()) << path;
         std::ifstream kept(*db->setAsideAs(), std::ios::binary);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), before) << "the damaged copy is kept whole";
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), before)
+            << "the damaged copy is kept whole";
 
-        EXPECT_TRUE(db->exec("CREATE TABLE levelInfo (levelNo INTEGER)")) << "the fresh file is empty and usable";
+        EXPECT_TRUE(db->exec("CREATE TABLE levelInfo (levelNo INTEGER)"))
+            << "the fresh file is empty and usable";
         auto problems = db->check(Database::Check::full);
         ASSERT_TRUE(problems);
         EXPECT_TRUE(problems->empty());

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -44,8 +44,9 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadableFromUndecodable) {
         const char* name;
         FileFault fault;
     };
-    for (auto [name, fault] : {Case{"absent.txt", FileFault::missing}, Case{"folder.txt", FileFault::unreadable},
-                               Case{"broken.txt", FileFault::undecodable}, Case{"empty.txt", FileFault::undecodable}}) {
+    for (auto [name, fault] :
+         {Case{"absent.txt", FileFault::missing}, Case{"folder.txt", FileFault::unreadable},
+          Case{"broken.txt", FileFault::undecodable}, Case{"empty.txt", FileFault::undecodable}}) {
         auto read = readJsonFile(dir_ / name);
         ASSERT_FALSE(read) << name;
         EXPECT_EQ(read.error().fault, fault) << name;
@@ -64,7 +65,8 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFile) {
     ASSERT_FALSE(blocked);
     EXPECT_EQ(blocked.error().fault, FileFault::unwritable);
     EXPECT_EQ(contentOf(file), "old");
-    EXPECT_TRUE(fs::is_directory(dir_ / "kp-gameData.txt.tmp")) << "the failure must not delete what it found";
+    EXPECT_TRUE(fs::is_directory(dir_ / "kp-gameData.txt.tmp"))
+        << "the failure must not delete what it found";
     fs::remove(dir_ / "kp-gameData.txt.tmp");
 
     // The next change is written normally once the obstacle has gone.
