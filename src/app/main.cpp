@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     platform.pictureDownload = std::make_unique<engine::CurlPictureDownload>(directories.temporary);
     platform.openLink = engine::openWithDesktop;
     platform.ads.font = app::kFontName;
+    platform.device = (*host)->deviceInfo();
     engine::Runtime runtime(std::move(platform));
     app::App game(runtime);
     runtime.start();

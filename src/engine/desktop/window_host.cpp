@@ -78,6 +78,10 @@ Vec2 WindowHost::outputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+DeviceInfo WindowHost::deviceInfo() const {
+    return {SDL_GetPlatform(), "device", [this] { return outputSize(); }};
+}
+
 void WindowHost::touch(Runtime& runtime, TouchPhase phase, int finger, Vec2 windowPoint) {
     // Window coordinates may be fewer than the output's pixels (a high-density screen): both span
     // the whole stage, so the same stretch serves.
