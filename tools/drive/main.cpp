@@ -28,7 +28,9 @@ std::variant<Arguments, int> parseArguments(int argc, char** argv) {
     std::string dataDir, assets, clock = kDefaultClock;
     cli.add_option("--data-dir", dataDir, "The documents directory (default: a fresh temporary one)")
         ->type_name("DIR");
-    cli.add_option("--assets", assets, "Searched before the shipped resources")->type_name("DIR");
+    cli.add_option("--assets", assets, "Searched before the shipped resources")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
     // Unsigned parsing alone would wrap "-1" round to the largest seed.
     const CLI::Validator notNegative(
         [](const std::string& s) { return s.starts_with('-') ? "a seed is a whole number from 0" : ""; }, "");
