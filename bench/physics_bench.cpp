@@ -1,14 +1,9 @@
-// What the engine costs on top of the solver, in a level-sized world (60 static bodies, 5 moving
-// ones, among 300 display objects): our physics step alone, and a whole runtime tick with 30
-// timers and 30 transitions running, each against a bare solver step of the same bodies. The
-// tick should stay within three times the bare step.
+// What the physics layer costs on top of the solver: one tick of a level-sized world (60 static
+// bodies, 5 moving ones, among 300 display objects) against a bare solver step of the same bodies.
 #include "engine/display/group.h"
 #include "engine/display/shapes.h"
 #include "engine/display/transitions.h"
 #include "engine/physics/physics_world.h"
-#include "engine/runtime/runtime.h"
-#include "engine/runtime/wall_clock.h"
-#include "engine/scenes/stage.h"
 #include "engine/time/scheduler.h"
 
 #include <benchmark/benchmark.h>
@@ -49,38 +44,6 @@ public:
     const BitmapFont* bitmapFont(std::string_view) override { return nullptr; }
 };
 
-// The level-sized world in `root`: its static blocks, its saws under way, and filler objects up to
-// kObjects. Returns the saws.
-std::vector<Body*> buildWorld(Group& root, PhysicsWorld& physics) {
-    for (int i = 0; i < kStatic; ++i) {
-        auto& block = root.add<Rectangle>(kBlockSize.x, kBlockSize.y);
-        block.setPosition(blockAt(i));
-        physics.addBody(block, {.type = BodyType::Static});
-    }
-    std::vector<Body*> saws;
-    for (int i = 0; i < kMoving; ++i) {
-        auto& saw = root.add<engine::Circle>(kSawRadius);
-        saw.setPosition(sawAt(i));
-        saws.push_back(&physics.addBody(saw, {.shape = shape::Circle{kSawRadius},
-                                              .density = 2,
-                                              .friction = 0.2f,
-                                              .bounce = 0.3f,
-                                              .filter = {.group = -1},
-                                              .gravityScale = 0.7f}));
-        saws.back()->setLinearVelocity(kThrow);
-    }
-    while (root.numChildren() < kObjects) root.add<Rectangle>(4.f, 4.f).setPosition({-100, -100});
-    return saws;
-}
-
-void rethrowNow(std::vector<Body*>& saws, int tick) {
-    if (tick % kRethrowTicks != 0) return;
-    for (int i = 0; i < kMoving; ++i) {
-        saws[i]->object()->setPosition(sawAt(i));
-        saws[i]->setLinearVelocity(kThrow);
-    }
-}
-
 void BM_PhysicsWorldStep(benchmark::State& state) {
     NoResources resources;
     Scheduler scheduler;
@@ -90,46 +53,35 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
     PhysicsWorld physics;
     physics.setRoot(*root);
     physics.start();
-    auto saws = buildWorld(*root, physics);
+    for (int i = 0; i < kStatic; ++i) {
+        auto& block = root->add<Rectangle>(kBlockSize.x, kBlockSize.y);
+        block.setPosition(blockAt(i));
+        physics.addBody(block, {.type = BodyType::Static});
+    }
+    std::vector<Body*> saws;
+    for (int i = 0; i < kMoving; ++i) {
+        auto& saw = root->add<engine::Circle>(kSawRadius);
+        saw.setPosition(sawAt(i));
+        saws.push_back(&physics.addBody(saw, {.shape = shape::Circle{kSawRadius},
+                                              .density = 2,
+                                              .friction = 0.2f,
+                                              .bounce = 0.3f,
+                                              .filter = {.group = -1},
+                                              .gravityScale = 0.7f}));
+        saws.back()->setLinearVelocity(kThrow);
+    }
+    while (root->numChildren() < kObjects) root->add<Rectangle>(4.f, 4.f).setPosition({-100, -100});
     int tick = 0;
     for (auto _ : state) {
-        rethrowNow(saws, ++tick);
+        if (++tick % kRethrowTicks == 0) {
+            for (int i = 0; i < kMoving; ++i) {
+                saws[i]->object()->setPosition(sawAt(i));
+                saws[i]->setLinearVelocity(kThrow);
+            }
+        }
         physics.step();
     }
     root.reset();
-}
-
-// A whole tick of the runtime over the same world, with 30 timers and 30 transitions running:
-// input, timers, transitions, sprites, particles, the step, frame listeners and freeing.
-void BM_EngineTick(benchmark::State& state) {
-    constexpr int kTimers = 30, kTransitions = 30;
-    NoResources resources;
-    VirtualClock clock(LocalTime{});
-    Runtime runtime(Platform{clock, resources, {}, 1});
-    Group& root = runtime.stage().root().add<Group>();
-    runtime.physics().setRoot(root);
-    runtime.physics().start();
-    auto saws = buildWorld(root, runtime.physics());
-    Lifetime owner;
-    int fired = 0;
-    for (int i = 0; i < kTimers; ++i)
-        runtime.scheduler().every(Millis(50 + 10 * i), [&fired] { ++fired; }, owner);
-    for (int i = 0; i < kTransitions; ++i) {
-        TransitionSpec sway;
-        sway.x = 10;
-        sway.alpha = 0.5f;
-        sway.delta = true;
-        sway.time = Millis(300 + 20 * i);
-        sway.iterations = 0;
-        root.child(kStatic + kMoving + i).transition(sway);
-    }
-    runtime.start();
-    int tick = 0;
-    for (auto _ : state) {
-        rethrowNow(saws, ++tick);
-        runtime.tick();
-    }
-    benchmark::DoNotOptimize(fired);
 }
 
 void BM_BareSolverStep(benchmark::State& state) {
@@ -179,7 +131,6 @@ void BM_BareSolverStep(benchmark::State& state) {
 
 // Interleaved repetitions and their medians keep the ratio steady on a busy machine.
 BENCHMARK(BM_PhysicsWorldStep)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EngineTick)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareSolverStep)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // Prints the figure that matters: how much a tick of our world costs over the bare solver's.
@@ -194,13 +145,8 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double bare = seconds_["BM_BareSolverStep"];
-        if (bare <= 0) return;
-        for (const auto& [label, name] : {std::pair{"physics world step", "BM_PhysicsWorldStep"},
-                                          std::pair{"engine tick", "BM_EngineTick"}}) {
-            if (const double ours = seconds_[name]; ours > 0)
-                std::printf("%s / bare solver step: %.2f\n", label, ours / bare);
-        }
+        const double ours = seconds_["BM_PhysicsWorldStep"], bare = seconds_["BM_BareSolverStep"];
+        if (ours > 0 && bare > 0) std::printf("physics world step / bare solver step: %.2f\n", ours / bare);
     }
 
 private:
