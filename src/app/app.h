@@ -16,6 +16,7 @@ public:
     App& operator=(const App&) = delete;
 
     Game& game() { return game_; }
+    Economy& economy() { return economy_; }
 
 private:
     void registerScenes();
