@@ -20,6 +20,8 @@ constexpr float stripY = 16;
 constexpr Vec2 boxSize{90, 26};
 constexpr Vec2 plusSize{22, 22};
 constexpr float coinsX = 150, gemsX = 262, energyX = 374;
+// The numbers stand between a box's icon and its plus sign, shrinking to fit there.
+constexpr float numberOffset = 7, numberRoom = 52;
 constexpr Color brown = Color::rgb255(112, 62, 30);
 constexpr Color darkBrown = Color::rgb255(78, 42, 18);
 constexpr Color grey = Color::rgb255(96, 96, 96);
@@ -27,7 +29,7 @@ constexpr Color grey = Color::rgb255(96, 96, 96);
 BitmapText& counterLabel(Group& strip, float boxX) {
     auto& label = strip.add<BitmapText>(std::string(tuunelfont), "0", TextAlign::Center);
     label.setScale(menuLabelScale);
-    label.setPosition({boxX + 10, stripY});
+    label.setPosition({boxX + numberOffset, stripY});
     return label;
 }
 
@@ -47,14 +49,17 @@ CounterStrip::CounterStrip(DisplayContext& context, Economy& economy, bool cover
                         .size = {106, 41}};
         auto& cover =
             add<GuardedButton>(look, Guard::make(game.runtime.scheduler(), 1500ms), [this] { energyTap(); });
-        cover.setAlpha(0.01f);
+        // Invisible, yet it takes the taps meant for Play.
+        cover.setAlpha(0);
+        cover.setHitTestableWhenTransparent(true);
         playUp = cover;
     }
     if (outOfEnergy) addHint();
     addEnergyBoxes();
 
-    cointext = &addBalanceLabel(game, *this, Currency::coins, {coinsX + 10, stripY}, menuLabelScale);
-    gemstext = &addBalanceLabel(game, *this, Currency::gems, {gemsX + 10, stripY}, menuLabelScale);
+    cointext =
+        &addBalanceLabel(game, *this, Currency::coins, {coinsX + numberOffset, stripY}, menuLabelScale);
+    gemstext = &addBalanceLabel(game, *this, Currency::gems, {gemsX + numberOffset, stripY}, menuLabelScale);
     energytext = &counterLabel(*this, energyX);
     remainingTime = &add<Text>("", TextStyle{std::string(fontName), 12, TextAlign::Center});
     remainingTime->setPosition({energyX, 38});
@@ -150,6 +155,8 @@ void CounterStrip::redraw() {
     const Wallet& wallet = economy_.game.wallet;
     const int energy = wallet.energy();
     energytext->setText(std::to_string(energy));
+    for (auto* label : {cointext, gemstext, energytext})
+        label->setScale(fitScale(label->width(), menuLabelScale, numberRoom));
     const bool full = energy >= totalEnergy, low = energy <= 2;
     energyBoxButton1->setVisible(full);
     addenergyBoxButton1->setVisible(full);

@@ -102,11 +102,13 @@ Group& freeCoinsButton(Economy& economy, Group& parent, Vec2 at, BonusContext co
     economy.bonus.buttonBuilt();
     const bool large = context != BonusContext::other;
     auto& group = parent.add<Group>();
-    auto& freeCoins =
-        newStrokeText(group, "FREE COINS", at.x, at.y, fontName, large ? 10.f : 9.f, white, 1, {145, 42, 34});
+    // The lettering stands right of the coin that the button's picture carries at its left.
+    const float labelX = at.x + 8;
+    auto& freeCoins = newStrokeText(group, "FREE COINS", labelX, at.y, fontName, large ? 10.f : 9.f, white, 1,
+                                    {145, 42, 34});
     auto& time = group.add<Text>("", TextStyle{std::string(fontName), 8, TextAlign::Center});
     time.setFillColor(Color::rgb255(202, 241, 255));
-    time.setPosition({at.x, at.y + 6});
+    time.setPosition({labelX, at.y + 6});
     const ButtonLabels labels{freeCoins, time, freeCoins.y()};
     game.runtime.events().listen([labels](const HourlyBonusChanged& change) { showState(labels, change); },
                                  group.lifetime());
