@@ -2,12 +2,14 @@
 
 #include "app/loading_menu.h"
 #include "app/menu.h"
+#include "core/constants.h"
+#include "core/popup_openers.h"
 #include "economy/screens.h"
 #include "engine/scenes/scene_manager.h"
 
 namespace gw {
 
-App::App(engine::Runtime& runtime, Services services) : game_(runtime, services) {
+App::App(engine::Runtime& runtime) : game_(runtime) {
     registerScenes();
     hookScripts();
     runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});
@@ -21,19 +23,28 @@ void App::registerScenes() {
 }
 
 void App::hookScripts() {
-    auto& hooks = game_.runtime.scriptHooks();
-    hooks.popups = [this] { return game_.popups.names(); };
-    addCoreOpeners(openers_);
-    addEconomyOpeners(openers_, economy_);
-    for (const char* scene : {"loadingMenu", "menu"})
-        openers_.add(scene, [scene](Game& game) -> engine::Refusal {
-            game.runtime.scenes().gotoScene(scene);
+    auto& scenes = game_.runtime.scenes();
+    for (const char* name : {"loadingMenu", "menu"}) {
+        game_.openers.add(name, [&scenes, name]() -> engine::Refusal {
+            scenes.gotoScene(name);
             return std::nullopt;
         });
-    hooks.openNames = [this] { return openers_.names(); };
+    }
+    addPopupOpeners(game_);
+    addEconomyOpeners(game_.openers, economy_);
+    auto& hooks = game_.runtime.scriptHooks();
+    hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {
-        return openers_.open(game_, name, level);
+        if (level) {
+            if (*level < 1 || *level > totalLevel)
+                return engine::Refusal("there is no level " + std::to_string(*level));
+            game_.app.currLevel = *level;
+            game_.app.currEpisode = tunnelOf(*level);
+        }
+        game_.consent.decline(game_);  // whatever is opened, the privacy screens would cover it
+        return game_.openers.open(name);
     };
+    hooks.popups = [this] { return game_.popups.names(); };
     hooks.attempt = [] { return std::string("null"); };
 }
 

@@ -151,18 +151,18 @@ TEST_F(EconomyScreensTest, ShopBackClosesAndThenCallsTheOpener) {
 }
 
 TEST_F(EconomyScreensTest, AShopVideoNeedsTheNetwork) {
-    reachability.set(false);
+    reachability->set(false);
     openOverlay(shopScreen);
     tap(shopVideo);
     runFor(400ms);
     EXPECT_EQ(topPopup(), "connectionErrorScreen");
-    while (game().popups.back()) tick();
+    game().popups.back();
     runFor(1600ms);
 
-    reachability.set(true);
+    reachability->set(true);
     tap(shopVideo);
     runFor(400ms);
-    EXPECT_TRUE(run->ads.showing());
+    EXPECT_TRUE(houseAds().showing());
     EXPECT_EQ(game().app.isVideoWatched, VideoReward::shopCoins);
 }
 

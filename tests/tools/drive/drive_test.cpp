@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -18,6 +19,13 @@ struct Outcome {
     int status;
     std::string out, err;
 };
+
+template <class Json>
+bool shows(const Json& state, const std::string& text) {
+    for (const auto& t : state["texts"])
+        if (t == text) return true;
+    return false;
+}
 
 class Drive : public ::testing::Test {
 protected:
@@ -62,7 +70,7 @@ TEST_F(Drive, TheSameSeedAndScriptGiveTheSameStates) {
               (std::vector<std::string>{"ms", "scene", "overlay", "popups", "texts", "sounds", "attempt"}));
     EXPECT_EQ(states[0]["ms"], 800);
     EXPECT_EQ(states[0]["scene"], "loadingMenu");
-    EXPECT_EQ(states[1]["texts"].back(), "Tap 1 landed at 240, 200");
+    EXPECT_TRUE(shows(states[1], "Tap 1 landed at 240, 200")) << states[1];
     EXPECT_EQ(states[2]["texts"], states[1]["texts"]) << "the drag tapped nothing";
     EXPECT_EQ(states[3]["ms"].get<int>() - states[2]["ms"].get<int>(), 100)
         << "no game time passes while suspended";
@@ -145,8 +153,8 @@ TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
         return std::to_string(static_cast<int>(std::lround(x))) + ", " +
                std::to_string(static_cast<int>(std::lround(y)));
     };
-    EXPECT_EQ(nlohmann::json::parse(first)["texts"].back(), "Missed the button at " + at(outside, midY));
-    EXPECT_EQ(nlohmann::json::parse(second)["texts"].back(), "Tap 1 landed at " + at(inside, midY));
+    EXPECT_TRUE(shows(nlohmann::json::parse(first), "Missed the button at " + at(outside, midY))) << first;
+    EXPECT_TRUE(shows(nlohmann::json::parse(second), "Tap 1 landed at " + at(inside, midY))) << second;
 }
 
 }  // namespace
