@@ -72,8 +72,10 @@ void ShopScreen::create(const SceneEvent& e) {
     buildTab(page(Currency::gems), view, 200);
     select(params_.item);
     buildBack(view);
-    freeCoinsButton(economy_, view, {120, 20}, BonusContext::shop,
-                    [this] { redrawBalance(page(Currency::coins)); });
+    // The bonus may call back after the shop has closed (a claim's delay, a video's reward).
+    freeCoinsButton(economy_, view, {120, 20}, BonusContext::shop, [this, life = lifetime().watch()] {
+        if (!life.expired()) redrawBalance(page(Currency::coins));
+    });
     // The balances follow every change of the wallet while the shop is open.
     game.runtime.events().listen(
         [this](const WalletChanged&) {
