@@ -54,6 +54,21 @@ protected:
     }
 };
 
+TEST_F(EconomyScreensTest, ARelaunchCreditsTheTimeSinceTheSpendFromAFullStore) {
+    for (int i = 0; i < 3; ++i) economy().energy.spendPoint();
+    runFor(100ms);  // the file is written at the end of the tick
+    quit();
+    clock.advance(1000s);
+    launch();
+    game().consent.decline(game());
+    energyDisplay(economy(), view());
+    EXPECT_EQ(game().wallet.energy(), 8);
+    EXPECT_EQ(economy().energy.remaining(), 440s);
+    EXPECT_EQ(jsonOf("kp-data.txt")["energy"], 7) << "written at the end of the tick";
+    tick();
+    EXPECT_EQ(jsonOf("kp-data.txt")["energy"], 8);
+}
+
 TEST_F(EconomyScreensTest, TheCoverOverPlayGivesTheOneFreeRefill) {
     store(0, 0s);
     auto& strip = energyDisplay(economy(), view(), true);
