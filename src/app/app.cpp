@@ -1,16 +1,44 @@
 #include "app/app.h"
 
 #include "app/loading_menu.h"
+#include "app/menu.h"
+#include "core/constants.h"
 #include "engine/scenes/scene_manager.h"
 
-namespace app {
+namespace gw {
 
-App::App(engine::Runtime& runtime) : runtime_(runtime) {
-    auto& scenes = runtime.scenes();
-    scenes.add("loadingMenu", [] { return std::make_unique<LoadingMenu>(); });
-    engine::SceneOptions options;
-    options.effect = engine::Effect::CrossFade;
-    scenes.gotoScene("loadingMenu", options);
+App::App(engine::Runtime& runtime) : game_(runtime) {
+    registerScenes();
+    hookScripts();
+    runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});
 }
 
-}  // namespace app
+void App::registerScenes() {
+    auto& scenes = game_.runtime.scenes();
+    scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
+    scenes.add("menu", [this] { return std::make_unique<Menu>(game_); });
+}
+
+void App::hookScripts() {
+    auto& scenes = game_.runtime.scenes();
+    for (const char* name : {"loadingMenu", "menu"}) {
+        game_.openers.add(name, [&scenes, name]() -> engine::Refusal {
+            scenes.gotoScene(name);
+            return std::nullopt;
+        });
+    }
+    auto& hooks = game_.runtime.scriptHooks();
+    hooks.openNames = [this] { return game_.openers.names(); };
+    hooks.open = [this](std::string_view name, std::optional<int> level) {
+        if (level) {
+            if (*level < 1 || *level > totalLevel) return engine::Refusal("there is no level " + std::to_string(*level));
+            game_.app.currLevel = *level;
+            game_.app.currEpisode = tunnelOf(*level);
+        }
+        return game_.openers.open(name);
+    };
+    hooks.popups = [] { return std::vector<std::string>{}; };
+    hooks.attempt = [] { return std::string("null"); };
+}
+
+}  // namespace gw

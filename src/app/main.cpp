@@ -1,5 +1,6 @@
 // Gravewick: pull the sling, fire saw blades, clear the tunnels of zombies.
 #include "app/app.h"
+#include "core/constants.h"
 #include "engine/base/log.h"
 #include "engine/desktop/curl_http.h"
 #include "engine/desktop/sdl_audio.h"
@@ -45,7 +46,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         return 2;
     }
     if (version) {
-        std::printf("gravewick %.*s\n", static_cast<int>(app::kVersion.size()), app::kVersion.data());
+        std::printf("gravewick %.*s\n", static_cast<int>(gw::appVersion.size()), gw::appVersion.data());
         return 0;
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
@@ -92,9 +93,9 @@ int main(int argc, char** argv) {
     platform.reachability = std::make_unique<engine::SystemReachability>();
     platform.pictureDownload = std::make_unique<engine::CurlPictureDownload>(directories.temporary);
     platform.openLink = engine::openWithDesktop;
-    platform.ads.font = app::kFontName;
+    platform.ads.font = std::string(gw::fontName);
     engine::Runtime runtime(std::move(platform));
-    app::App game(runtime);
+    gw::App game(runtime);
     runtime.start();
     (*host)->run(runtime);
     return 0;

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "app/app.h"
+#include "core/constants.h"
 #include "engine/base/log.h"
 #include "engine/desktop/curl_http.h"
 #include "engine/scenes/scene_manager.h"
@@ -72,9 +73,9 @@ Session::Session(const Options& options, Directories directories, std::unique_pt
         platform.pictureDownload = std::make_unique<CurlPictureDownload>(directories.temporary);
     }
     platform.ads.enabled = !options.noAds;
-    platform.ads.font = app::kFontName;
+    platform.ads.font = std::string(gw::fontName);
     runtime_ = std::make_unique<Runtime>(std::move(platform));
-    app_ = std::make_unique<app::App>(*runtime_);
+    app_ = std::make_unique<gw::App>(*runtime_);
     runtime_->start();
 }
 

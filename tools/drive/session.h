@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace gw {
 class App;
 }
 
@@ -93,7 +93,7 @@ private:
     std::unique_ptr<engine::SdlCanvas> canvas_;
     engine::VirtualClock clock_;
     std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<app::App> app_;
+    std::unique_ptr<gw::App> app_;
     engine::Random monkeyRandom_;
 };
 
