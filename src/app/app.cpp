@@ -31,7 +31,8 @@ void App::hookScripts() {
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {
         if (level) {
-            if (*level < 1 || *level > totalLevel) return engine::Refusal("there is no level " + std::to_string(*level));
+            if (*level < 1 || *level > totalLevel)
+                return engine::Refusal("there is no level " + std::to_string(*level));
             game_.app.currLevel = *level;
             game_.app.currEpisode = tunnelOf(*level);
         }
