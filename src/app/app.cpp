@@ -3,6 +3,7 @@
 #include "app/loading_menu.h"
 #include "app/menu.h"
 #include "core/constants.h"
+#include "core/popup_openers.h"
 #include "engine/scenes/scene_manager.h"
 
 namespace gw {
@@ -27,6 +28,7 @@ void App::hookScripts() {
             return std::nullopt;
         });
     }
+    addPopupOpeners(game_);
     auto& hooks = game_.runtime.scriptHooks();
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {
@@ -36,9 +38,10 @@ void App::hookScripts() {
             game_.app.currLevel = *level;
             game_.app.currEpisode = tunnelOf(*level);
         }
+        game_.consent.decline(game_);  // whatever is opened, the privacy screens would cover it
         return game_.openers.open(name);
     };
-    hooks.popups = [] { return std::vector<std::string>{}; };
+    hooks.popups = [this] { return game_.popups.names(); };
     hooks.attempt = [] { return std::string("null"); };
 }
 

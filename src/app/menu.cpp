@@ -1,9 +1,12 @@
 #include "app/menu.h"
 
+#include "core/alerts.h"
 #include "core/game.h"
+#include "core/popup_kit.h"
 #include "core/seeding.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace gw {
 
@@ -12,6 +15,8 @@ void enterTunnelMap(Game& game) {
     if (app.gameLoad == GameLoad::firstEntry) {
         seedStoredData(game);
         app.IsGDPRAccepted = game.saves.kpData->PersonalizedSelected;
+        const KpData& kp = *game.saves.kpData;
+        if (!kp.GDPRPopupLanuch || !kp.PersonalizedEnabled) game.consent.personalizeYourExperience(game);
         app.todayDate = game.getDeviceTime().substr(0, 10);
         app.gameLoad = GameLoad::built;
     }
@@ -35,15 +40,37 @@ void Menu::create(const engine::SceneEvent&) {
 }
 
 void Menu::show(engine::Phase phase, const engine::SceneEvent&) {
-    if (phase == engine::Phase::Did) game_.app.gameLoad = GameLoad::entered;
+    if (phase != engine::Phase::Did) return;
+    game_.app.gameLoad = GameLoad::entered;
+    game_.app.BackKeyFlag = false;
+    game_.runtime.input().onKey(
+        [this](const engine::KeyEvent& e) {
+            if (e.key != engine::Key::Back || e.phase != engine::KeyPhase::Up) return false;
+            back();
+            return true;
+        },
+        lifetime());
 }
 
 void Menu::hide(engine::Phase phase) {
-    if (phase == engine::Phase::Will) startAdsOnce(game_);
+    if (phase != engine::Phase::Will) return;
+    game_.app.BackKeyFlag = true;
+    startAdsOnce(game_);
 }
 
 void Menu::overlayBegan(const engine::OverlayEvent&) {
     startAdsOnce(game_);
+    if (engine::Scene* overlay = scenes().overlay())
+        game_.popups.pushOverlayMarker([this] { scenes().hideOverlay(); }, overlay->lifetime());
+}
+
+void Menu::overlayEnded(const engine::OverlayEvent&) {
+    game_.popups.popOverlayMarker();
+}
+
+void Menu::back() {
+    if (game_.popups.back() || !game_.saves.kpData->GDPRPopupLanuch) return;
+    popIn(QuitGameAlert(game_, [this] { game_.runtime.requestExit(); }), std::chrono::milliseconds(200));
 }
 
 }  // namespace gw

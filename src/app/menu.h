@@ -16,8 +16,13 @@ protected:
     void show(engine::Phase phase, const engine::SceneEvent& e) override;
     void hide(engine::Phase phase) override;
     void overlayBegan(const engine::OverlayEvent& e) override;
+    void overlayEnded(const engine::OverlayEvent& e) override;
 
 private:
+    // With a popup open the back key is the popup's; without one it asks "Quit Game?", once the
+    // ads consent has been answered.
+    void back();
+
     Game& game_;
 };
 

@@ -50,7 +50,8 @@ TEST_F(StartupTest, TheLoadingScreenShowsOneTipThenTheTunnelMap) {
 }
 
 TEST_F(StartupTest, TheBackKeyIsSwallowedOnReleaseWhileNoScreenHasTakenIt) {
-    launch();
+    start();  // the loading screen, which takes no key (the tunnel map takes the back key)
+    runFor(100ms);
     auto& input = runtime().input();
     EXPECT_TRUE(input.key(engine::Key::Back, engine::KeyPhase::Up));
     EXPECT_FALSE(input.key(engine::Key::Back, engine::KeyPhase::Down));

@@ -41,6 +41,7 @@ protected:
         return std::make_unique<engine::OfflineHttp>();
     };
     engine::FixedReachability* reachability = nullptr;  // the running game's
+    engine::Links::Opener openLink{};                   // the console's unless a test listens
 
     struct Run {
         engine::Runtime runtime;
@@ -84,6 +85,7 @@ protected:
         reachability = fixed.get();
         platform.reachability = std::move(fixed);
         platform.ads = adOptions;
+        platform.openLink = openLink;
         run = std::make_unique<Run>(std::move(platform));
         run->runtime.start();
     }
