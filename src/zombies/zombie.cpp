@@ -35,7 +35,6 @@ public:
         setVisible(false);
     }
     engine::DisplayObject& display() override { return *this; }
-    void sweptAway() override {}  // halves are scenery: the sweep's debris pass takes them as objects
 
     void fly(float spin, engine::Vec2 velocity) {
         setVisible(true);

@@ -17,26 +17,26 @@ protected:
 };
 
 TEST_F(WallTest, GlassShattersOnceAndLetsEverySawThrough) {
-    Wall& glass = wall(WallKind::breakableWall, {0, 0});
+    engine::Ref<Wall> glass = wall(WallKind::breakableWall, {0, 0});
     auto& first = fire({-60, 0}, {600, 0});
     runFor(100ms);
+    ASSERT_TRUE(glass);  // fading
+    EXPECT_TRUE(glass->isRemoved);
     auto& second = fire({-60, 0}, {600, 0});
     runFor(150ms);
-    EXPECT_GT(first.x(), 60);  // not deflected
+    EXPECT_GT(first.x(), 60);  // neither was deflected
     EXPECT_GT(second.x(), 0);
-    EXPECT_TRUE(glass.isRemoved);
     EXPECT_EQ(soundsNamed("sounds/GlassBreak.mp3"), 1);
-    runFor(100ms);
-    EXPECT_TRUE(glass.removed());  // gone once its fade is over
+    EXPECT_TRUE(!glass);  // gone once its fade is over
 }
 
 TEST_F(WallTest, ABlastShattersGlassAndLeavesTheOtherWalls) {
-    Wall& glass = wall(WallKind::breakableWall, {0, 0});
-    Wall& metal = wall(WallKind::metalWall, {30, 0});
+    engine::Ref<Wall> glass = wall(WallKind::breakableWall, {0, 0});
+    engine::Ref<Wall> metal = wall(WallKind::metalWall, {30, 0});
     setOffBlast(*attempt, *world, BlastSource::barrel, {10, 0});
     runFor(400ms);
-    EXPECT_TRUE(glass.removed());
-    EXPECT_FALSE(metal.removed());
+    EXPECT_TRUE(!glass);
+    EXPECT_FALSE(!metal);
     EXPECT_EQ(attempt->totalZombieScore(), 0);
 }
 
@@ -58,25 +58,26 @@ TEST_F(WallTest, SawsBounceOffSolidWallsAndHardestOffTheBouncyOnes) {
 
 TEST_F(WallTest, AKnifeStopsAtAMetalWallFadesAndGoes) {
     wall(WallKind::metalWall, {0, 0});
-    auto& knife = world->add<TestHitter>(
+    auto& knifeShown = world->add<TestHitter>(
         *attempt, Tags{.name = Name::weapon, .type = Type::knife, .type1 = Type1::knife});
-    knife.setPosition({-40, 0});
+    engine::Ref<TestHitter> knife(knifeShown);
+    knife->setPosition({-40, 0});
     runtime().physics().addBody(
-        knife, {.shape = engine::shape::Circle{4}, .gravityScale = 0, .linearVelocity = {400, 0}});
+        *knife, {.shape = engine::shape::Circle{4}, .gravityScale = 0, .linearVelocity = {400, 0}});
     runFor(100ms);
-    EXPECT_EQ(engine::PhysicsWorld::bodyOf(knife)->type(), engine::BodyType::Static);
+    EXPECT_EQ(engine::PhysicsWorld::bodyOf(*knife)->type(), engine::BodyType::Static);
     runFor(400ms);
-    EXPECT_TRUE(knife.removed());
+    EXPECT_FALSE(knife);
 }
 
 TEST_F(WallTest, TheBigSawBreaksEveryWallButThePlatform) {
     for (const WallRow& row : wallRows()) {
         SCOPED_TRACE(row.key);
-        Wall& w = wall(row.kind, {0, 0}, 30);
-        EXPECT_EQ(w.rotation(), 30);
-        EXPECT_EQ(w.breakApart(), row.kind != WallKind::platform);
-        EXPECT_EQ(w.removed(), row.kind != WallKind::platform);
-        if (!w.removed()) w.removeSelf();
+        engine::Ref<Wall> w = wall(row.kind, {0, 0}, 30);
+        EXPECT_EQ(w->rotation(), 30);
+        EXPECT_EQ(w->breakApart(), row.kind != WallKind::platform);
+        EXPECT_EQ(!w, row.kind != WallKind::platform);
+        if (w) w->removeSelf();
     }
 }
 

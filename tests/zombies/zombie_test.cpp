@@ -16,16 +16,21 @@ protected:
         z.createParts();
         return z;
     }
+    // The infection's two pictures, as an infected zombie's probe lays them.
+    void infect(Zombie& z) {
+        z.infect(std::make_unique<engine::Rectangle>(runtime().display(), 36, 41),
+                 std::make_unique<engine::Rectangle>(runtime().display(), 25, 30));
+    }
     int hammerKills() { return game().saves.goalData->killZombieHammerCount; }
 };
 
 TEST_F(ZombieTest, ASawCrossingThreeNormalZombiesKillsEachOnceForTwentyFive) {
-    Zombie& a = zombie({0, 0});
-    Zombie& b = zombie({60, 0}, ZombieKind::normal1);
-    Zombie& c = zombie({120, 0});
+    engine::Ref<Zombie> a = zombie({0, 0});
+    engine::Ref<Zombie> b = zombie({60, 0}, ZombieKind::normal1);
+    engine::Ref<Zombie> c = zombie({120, 0});
     fire({-80, 0}, {600, 0});
     runFor(600ms);
-    EXPECT_TRUE(a.removed() && b.removed() && c.removed());
+    EXPECT_TRUE(!a && !b && !c);
     EXPECT_EQ(attempt->totalZombieScore(), 75);
     EXPECT_EQ(shownScore, 75);
     ASSERT_EQ(kills.size(), 3u);
@@ -46,8 +51,8 @@ TEST_F(ZombieTest, TwoHittersInOneStepGiveOneKill) {
 }
 
 TEST_F(ZombieTest, TheDeadHalvesFlyFromAboveAndBelowTheLoweredFace) {
-    Zombie& z = zombie({0, 0}, ZombieKind::normal1);
-    EXPECT_EQ(z.y(), 5);  // it stands 5 points below its record
+    engine::Ref<Zombie> z = zombie({0, 0}, ZombieKind::normal1);
+    EXPECT_EQ(z->y(), 5);  // it stands 5 points below its record
     fire({-60, 0}, {600, 0});
     runFor(400ms);
     int flying = 0;
@@ -64,20 +69,19 @@ TEST_F(ZombieTest, TheDeadHalvesFlyFromAboveAndBelowTheLoweredFace) {
 TEST_F(ZombieTest, TheSpikeRuleKillsEveryZombieOfTheTouchedKindStandingOrRiding) {
     auto& path = world->add<TestPath>(*attempt);
     path.setPosition({0, 100});
-    Zombie& touched = zombie({0, 0});
-    Zombie& frozen = zombie({200, -100});
-    frozen.freeze();
-    Zombie& infected = zombie({-200, -100});
-    infected.infect(std::make_unique<engine::Rectangle>(runtime().display(), 36, 41),
-                    std::make_unique<engine::Rectangle>(runtime().display(), 25, 30));
-    Zombie& rider = zombie({0, 0}, ZombieKind::normal, &path);
-    Zombie& otherKind = zombie({-100, -100}, ZombieKind::normal1);
-    Zombie& otherRider = zombie({40, 0}, ZombieKind::normal1, &path);
+    engine::Ref<Zombie> touched = zombie({0, 0});
+    engine::Ref<Zombie> frozen = zombie({200, -100});
+    frozen->freeze();
+    engine::Ref<Zombie> infected = zombie({-200, -100});
+    infect(*infected);
+    engine::Ref<Zombie> rider = zombie({0, 0}, ZombieKind::normal, &path);
+    engine::Ref<Zombie> otherKind = zombie({-100, -100}, ZombieKind::normal1);
+    engine::Ref<Zombie> otherRider = zombie({40, 0}, ZombieKind::normal1, &path);
 
     fire({-60, 0}, {600, 0}, SawKind::spike);
     runFor(200ms);
-    EXPECT_TRUE(touched.removed() && frozen.removed() && infected.removed() && rider.removed());
-    EXPECT_FALSE(otherKind.removed() || otherRider.removed());
+    EXPECT_TRUE(!touched && !frozen && !infected && !rider);
+    EXPECT_FALSE(!otherKind || !otherRider);
     // Standing 125 each, the infected one 25 more, the rider 140.
     EXPECT_EQ(attempt->totalZombieScore(), 125 + 125 + 150 + 140);
     EXPECT_EQ(kills.size(), 4u);
@@ -87,56 +91,54 @@ TEST_F(ZombieTest, TheSpikeRuleKillsEveryZombieOfTheTouchedKindStandingOrRiding)
 }
 
 TEST_F(ZombieTest, AFrozenZombieTurnsPlainHitsAwayUntilAHammerBreaksItsIce) {
-    Zombie& z = zombie({0, 0});
-    z.freeze();
+    engine::Ref<Zombie> z = zombie({0, 0});
+    z->freeze();
     auto& saw = fire({-60, 0}, {300, 0});
     runFor(500ms);
-    EXPECT_FALSE(z.removed());
+    EXPECT_FALSE(!z);
     EXPECT_LT(saw.x(), 0);  // the saw bounced off the solid ice
     EXPECT_EQ(attempt->totalZombieScore(), 0);
 
-    z.thaw();  // what a hammer saw passing through does
-    EXPECT_EQ(z.tags.type, Type::unFreezed);
+    z->thaw();  // what a hammer saw passing through does
+    EXPECT_EQ(z->tags.type, Type::unFreezed);
     EXPECT_EQ(attempt->totalZombieScore(), 50);
     EXPECT_EQ(soundsNamed("sounds/FreezeBreak.mp3"), 1);
     fire({-60, 0}, {600, 0});
     runFor(300ms);
-    EXPECT_TRUE(z.removed());
+    EXPECT_TRUE(!z);
     EXPECT_EQ(attempt->totalZombieScore(), 75);
     EXPECT_EQ(kills.size(), 1u);
 }
 
 TEST_F(ZombieTest, AnInfectedZombieIsCuredByTheFirstPlainHitAndKilledByTheNext) {
-    Zombie& z = zombie({0, 0});
-    z.infect(std::make_unique<engine::Rectangle>(runtime().display(), 36, 41),
-             std::make_unique<engine::Rectangle>(runtime().display(), 25, 30));
-    EXPECT_FALSE(z.face().isVisible());
-    EXPECT_EQ(z.numChildren(), 3);  // the overlays ride with their zombie
+    engine::Ref<Zombie> z = zombie({0, 0});
+    infect(*z);
+    EXPECT_FALSE(z->face().isVisible());
+    EXPECT_EQ(z->numChildren(), 3);  // the overlays ride with their zombie
     fire({-60, 0}, {600, 0});
     runFor(300ms);
-    EXPECT_FALSE(z.removed());
-    EXPECT_FALSE(z.infected());
-    EXPECT_TRUE(z.face().isVisible());
-    EXPECT_EQ(z.numChildren(), 1);
+    EXPECT_FALSE(!z);
+    EXPECT_FALSE(z->infected());
+    EXPECT_TRUE(z->face().isVisible());
+    EXPECT_EQ(z->numChildren(), 1);
     EXPECT_EQ(attempt->totalZombieScore(), 25);
     EXPECT_TRUE(kills.empty());
     fire({-60, 0}, {600, 0});
     runFor(300ms);
-    EXPECT_TRUE(z.removed());
+    EXPECT_TRUE(!z);
     EXPECT_EQ(attempt->totalZombieScore(), 50);
     EXPECT_EQ(kills.size(), 1u);
 }
 
 TEST_F(ZombieTest, TheBigSawSkipsTheCureAndKillsAFrozenZombieToo) {
-    Zombie& infected = zombie({0, 0});
-    infected.infect(std::make_unique<engine::Rectangle>(runtime().display(), 36, 41),
-                    std::make_unique<engine::Rectangle>(runtime().display(), 25, 30));
-    Zombie& frozen = zombie({100, 0});
-    frozen.freeze();
+    engine::Ref<Zombie> infected = zombie({0, 0});
+    infect(*infected);
+    engine::Ref<Zombie> frozen = zombie({100, 0});
+    frozen->freeze();
     auto& big = fire({-80, 0}, {600, 0}, SawKind::bigSaw);
     engine::PhysicsWorld::bodyOf(big)->setSensor(true);
     runFor(500ms);
-    EXPECT_TRUE(infected.removed() && frozen.removed());
+    EXPECT_TRUE(!infected && !frozen);
     EXPECT_EQ(attempt->totalZombieScore(), 50 + 25);
     EXPECT_EQ(kills.size(), 2u);
 }
@@ -152,11 +154,11 @@ TEST_F(ZombieTest, EachBlastPaysByItsSourceAndKillsOnceWhenTwoOverlap) {
         kills.clear();
         const int before = attempt->totalZombieScore();
         const int counted = game().saves.goalData->explosionZombieCount;
-        Zombie& z = zombie({0, 0});
+        engine::Ref<Zombie> z = zombie({0, 0});
         setOffBlast(*attempt, *world, c.source, {30, 0});
         setOffBlast(*attempt, *world, c.source, {-30, 0});
         runFor(1000ms);
-        EXPECT_TRUE(z.removed());
+        EXPECT_TRUE(!z);
         EXPECT_EQ(attempt->totalZombieScore() - before, c.paid);
         ASSERT_EQ(kills.size(), 1u);
         EXPECT_EQ(kills[0].kind.has_value(), c.source == BlastSource::fireSaw);
@@ -165,25 +167,24 @@ TEST_F(ZombieTest, EachBlastPaysByItsSourceAndKillsOnceWhenTwoOverlap) {
 }
 
 TEST_F(ZombieTest, WhatAnAttemptStartedEndsWithIt) {
-    Zombie& z = zombie({0, 0});
+    engine::Ref<Zombie> z = zombie({0, 0});
     setOffBlast(*attempt, *world, BlastSource::tnt, {0, 0});
     runFor(150ms);  // caught, its death 200 ms away
-    ASSERT_TRUE(z.isRemoved);
+    ASSERT_TRUE(z->isRemoved);
     attempt->end();
     runFor(6000ms);  // past the death and every idle step
     EXPECT_TRUE(kills.empty());
     EXPECT_EQ(attempt->totalZombieScore(), 0);
-    EXPECT_FALSE(z.timerID1.active());
-    EXPECT_FALSE(z.face().isPlaying());
+    EXPECT_FALSE(z->timerID1.active());
+    EXPECT_FALSE(z->face().isPlaying());
 }
 
 TEST_F(ZombieTest, TheSweepScoresAndRemovesWithoutAKill) {
-    Zombie& z = zombie({0, 0});
-    z.infect(std::make_unique<engine::Rectangle>(runtime().display(), 36, 41),
-             std::make_unique<engine::Rectangle>(runtime().display(), 25, 30));
+    engine::Ref<Zombie> z = zombie({0, 0});
+    infect(*z);
     const int counted = game().saves.goalData->killZombieCount;
-    z.sweptAway();
-    EXPECT_TRUE(z.removed());
+    z->sweptAway();
+    EXPECT_TRUE(!z);
     EXPECT_EQ(attempt->totalZombieScore(), 125 + 25);
     EXPECT_TRUE(kills.empty());
     EXPECT_EQ(game().saves.goalData->killZombieCount, counted + 1);
