@@ -179,6 +179,28 @@ TEST_F(ZombieTest, WhatAnAttemptStartedEndsWithIt) {
     EXPECT_FALSE(z->face().isPlaying());
 }
 
+TEST_F(ZombieTest, TheIdleBlinkComesFirstAfterFiveSecondsThenAtRandomAndGoesOnWhilePaused) {
+    engine::Ref<Zombie> z = zombie({0, 0});
+    attempt->pauseFlag = true;
+    auto ticks = [this](int n) {
+        for (int i = 0; i < n; ++i) tick();
+    };
+    ticks(5 * 60 - 2);
+    EXPECT_FALSE(z->face().isPlaying());
+    ticks(3);
+    EXPECT_TRUE(z->face().isPlaying());
+    EXPECT_EQ(z->face().sequence(), "seq1");
+    ticks(2 * 60);
+    EXPECT_FALSE(z->face().isPlaying());  // played once
+    int blinks = 0;
+    for (int i = 0; i < 11 * 60; ++i) {
+        const bool was = z->face().isPlaying();
+        tick();
+        blinks += !was && z->face().isPlaying();
+    }
+    EXPECT_GE(blinks, 1);  // the next comes within 3 to 11 seconds
+}
+
 TEST_F(ZombieTest, TheSweepScoresAndRemovesWithoutAKill) {
     engine::Ref<Zombie> z = zombie({0, 0});
     infect(*z);
