@@ -21,6 +21,11 @@ protected:
         z.infect(std::make_unique<engine::Rectangle>(runtime().display(), 36, 41),
                  std::make_unique<engine::Rectangle>(runtime().display(), 25, 30));
     }
+    // A level saw crossing the origin from the left.
+    void plainHitAtOrigin() {
+        fire({-60, 0}, {600, 0});
+        runFor(300ms);
+    }
     int hammerKills() { return game().saves.goalData->killZombieHammerCount; }
 };
 
@@ -95,7 +100,7 @@ TEST_F(ZombieTest, AFrozenZombieTurnsPlainHitsAwayUntilAHammerBreaksItsIce) {
     z->freeze();
     auto& saw = fire({-60, 0}, {300, 0});
     runFor(500ms);
-    EXPECT_FALSE(!z);
+    ASSERT_TRUE(z);
     EXPECT_LT(saw.x(), 0);  // the saw bounced off the solid ice
     EXPECT_EQ(attempt->totalZombieScore(), 0);
 
@@ -103,8 +108,7 @@ TEST_F(ZombieTest, AFrozenZombieTurnsPlainHitsAwayUntilAHammerBreaksItsIce) {
     EXPECT_EQ(z->tags.type, Type::unFreezed);
     EXPECT_EQ(attempt->totalZombieScore(), 50);
     EXPECT_EQ(soundsNamed("sounds/FreezeBreak.mp3"), 1);
-    fire({-60, 0}, {600, 0});
-    runFor(300ms);
+    plainHitAtOrigin();
     EXPECT_TRUE(!z);
     EXPECT_EQ(attempt->totalZombieScore(), 75);
     EXPECT_EQ(kills.size(), 1u);
@@ -115,16 +119,14 @@ TEST_F(ZombieTest, AnInfectedZombieIsCuredByTheFirstPlainHitAndKilledByTheNext) 
     infect(*z);
     EXPECT_FALSE(z->face().isVisible());
     EXPECT_EQ(z->numChildren(), 3);  // the overlays ride with their zombie
-    fire({-60, 0}, {600, 0});
-    runFor(300ms);
-    EXPECT_FALSE(!z);
+    plainHitAtOrigin();
+    ASSERT_TRUE(z);
     EXPECT_FALSE(z->infected());
     EXPECT_TRUE(z->face().isVisible());
     EXPECT_EQ(z->numChildren(), 1);
     EXPECT_EQ(attempt->totalZombieScore(), 25);
     EXPECT_TRUE(kills.empty());
-    fire({-60, 0}, {600, 0});
-    runFor(300ms);
+    plainHitAtOrigin();
     EXPECT_TRUE(!z);
     EXPECT_EQ(attempt->totalZombieScore(), 50);
     EXPECT_EQ(kills.size(), 1u);
