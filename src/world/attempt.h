@@ -55,6 +55,8 @@ public:
     bool gameOverFlag = false;
     bool levelCompleteFlag = false;
     bool arrowActive = false;
+    bool killAngel = false;  // an angel was hit: the attempt is decided
+    int uniqueBursts = 0;    // debris bursts named so far, each after its own number
     SawQueue saws;
     KillCount kills;
 

@@ -21,18 +21,20 @@ void LevelObject::removeWithDebris(bool withDebris) {
 }
 
 void burstDebris(engine::Group& group, const Debris& debris, engine::Vec2 at) {
+    // The pieces fly out fast, slow down and fall (the kit's rates are per second: these are
+    // 4 and 10 points a tick), fade over their second and shrink as they go.
     engine::ParticleSettings settings{.picture = debris.picture,
                                       .width = debris.size.x,
                                       .height = debris.size.y,
                                       .startSpeed = 250,
-                                      .speedChange = -4,
+                                      .speedChange = -240,
                                       .startAlpha = 1,
                                       .fadeOutSpeed = -1,
-                                      .fadeOutDelay = engine::Millis(1),
-                                      .scaleOutSpeed = -3,
-                                      .scaleOutDelay = engine::Millis(2),
+                                      .fadeOutDelay = engine::Millis(100),
+                                      .scaleOutSpeed = -1,
+                                      .scaleOutDelay = engine::Millis(200),
                                       .turnAlongMotion = true,
-                                      .weight = 10,
+                                      .weight = 600,
                                       .dropOutsideScreen = true};
     auto& burst = group.add<engine::Emitter>(settings, engine::Emission{80, engine::Millis(100)});
     burst.setPosition(at);

@@ -35,6 +35,11 @@ enum class Name {
     TNTBlast,
     laserAnim,
     bossZombie,
+    entryPoint,  // a pipe's openings
+    exitPoint1,
+    exitPoint2,
+    exitPoint3,
+    ball,  // the aiming preview's ghost ball
 };
 
 enum class Type {

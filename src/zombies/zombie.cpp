@@ -228,7 +228,7 @@ void Zombie::thaw() {
     if (isRemoved || !frozen()) return;
     attempt.playSound(Sound::freezeBreakSound);
     if (ice_) {
-        burstDebris(*parent(), {"sprites/Zombie Faces/freeze6.png", {12, 21}}, position());
+        ParticlesAnim(*parent(), attempt, {"sprites/Zombie Faces/freeze6.png", {12, 21}}, position(), true);
         clearInfection();
         clearIce();
     }
