@@ -1,16 +1,42 @@
 // Gravewick: pull the sling, fire saw blades, clear the tunnels of zombies.
+#include "app/app.h"
+#include "core/constants.h"
+#include "engine/base/log.h"
+#include "engine/desktop/curl_http.h"
+#include "engine/desktop/sdl_audio.h"
+#include "engine/desktop/window_host.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/wall_clock.h"
+#include "engine/services/house_ads.h"
+#include "engine/storage/directories.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
 
-int main(int argc, char** argv) {
-    CLI::App cli{"Gravewick: a physics puzzle game of saw blades and zombies", "gravewick"};
-    std::string dataDir;
+namespace {
+
+struct Options {
+    std::optional<std::filesystem::path> dataDir;
     bool fullscreen = false;
+    std::optional<std::string> editor;  // a level, or empty for a new one
+};
+
+// The options, or the exit status when there is nothing to run (help, version, a bad option).
+std::variant<Options, int> parseOptions(int argc, char** argv) {
+    CLI::App cli{"Gravewick: a physics puzzle game of saw blades and zombies", "gravewick"};
+    Options options;
+    std::string dataDir, editorLevel;
     bool version = false;
-    cli.add_option("--data-dir", dataDir, "Where saves are kept (default: $XDG_DATA_HOME/gravewick)");
-    cli.add_flag("--fullscreen", fullscreen, "Start in full screen");
+    cli.add_option("--data-dir", dataDir, "Where saves are kept (default: $XDG_DATA_HOME/gravewick)")
+        ->type_name("DIR");
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+    auto* editor = cli.add_option("--editor", editorLevel, "Open the level editor, on LEVEL if given")
+                       ->type_name("[LEVEL]")
+                       ->expected(0, 1);
     cli.add_flag("--version", version, "Print the version and exit");
     try {
         cli.parse(argc, argv);
@@ -21,9 +47,69 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (version) {
-        std::puts("gravewick 0.1.0");
+        std::printf("gravewick %.*s\n", static_cast<int>(gw::appVersion.size()), gw::appVersion.data());
         return 0;
     }
-    std::fputs("gravewick: the game is not playable yet\n", stderr);
-    return 1;
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    if (editor->count() > 0) options.editor = editorLevel;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = parseOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const Options& options = std::get<Options>(parsed);
+    if (options.editor)
+        engine::log("gravewick: the level editor is not in this build yet; starting the game");
+
+    auto documents = engine::documentsDirectory(options.dataDir, engine::DataHome::fromEnvironment());
+    if (!documents) {
+        engine::log("gravewick: {}", documents.error());
+        return 1;
+    }
+    auto temporary = engine::TemporaryDirectory::create();
+    if (!temporary) {
+        engine::log("gravewick: {}", temporary.error());
+        return 1;
+    }
+    engine::Directories directories{*documents, temporary->path(), {}};
+    if (auto shipped = engine::shippedResources(engine::currentExecutable()))
+        directories.resources.push_back(*shipped);
+    else
+        engine::log("gravewick: {}", shipped.error());
+
+    engine::WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    auto host = engine::WindowHost::open(window, directories);
+    if (!host) {
+        engine::log("gravewick: {}", host.error());
+        return 1;
+    }
+    engine::SystemClock clock;
+    const std::uint64_t seed = std::random_device{}();
+    engine::Runtime runtime({clock, (*host)->resources(), directories, seed});
+
+    auto device = engine::openAudioDevice([&runtime] { return runtime.scheduler().now(); });
+    engine::Audio audio(*device,
+                        [&directories](std::string_view name) { return directories.findResource(name); });
+    engine::Settings settings;
+    if (auto file = directories.findResource("settings.json")) {
+        if (auto loaded = engine::loadSettings(*file))
+            settings = std::move(*loaded);
+        else
+            engine::log("gravewick: {}", loaded.error().message);
+    }
+    engine::HouseAdNetwork ads(runtime.stage(), runtime.scheduler(), {.font = std::string(gw::fontName)});
+    engine::CurlHttp http;
+    engine::SystemReachability reachability;
+    engine::LocalAnalytics analytics;
+    engine::Links links = engine::Links::console();
+    engine::NoSocialNetwork social;
+    engine::NoGameService gameService;
+    gw::App game(runtime, {audio, ads, http, reachability, analytics, links, social, gameService, settings});
+    runtime.start();
+    (*host)->run(runtime);
+    return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The game on a runtime: start-up, the scenes by name, and the first scene. The window and the
+// headless driver both start the game through here, so both run the very same start-up.
+#include "core/game.h"
+#include "engine/runtime/runtime.h"
+
+namespace gw {
+
+class App {
+public:
+    // Start-up, then the loading scene; the host then sends the app-start event.
+    App(engine::Runtime& runtime, Services services);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Game& game() { return game_; }
+
+private:
+    void registerScenes();
+    void hookScripts();
+
+    Game game_;
+};
+
+}  // namespace gw

@@ -1,0 +1,41 @@
+#pragma once
+// The app-wide variables that screens hand to each other, typed. They live for the run and start
+// as start-up sets them; the stored values (wallet, settings, progress) live in Saves instead.
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+// How far the tunnel map is into the run: its first entry seeds the stored data.
+enum class GameLoad { firstEntry, built, entered };
+
+// Which tunnel the tunnel map shows when it is next entered.
+enum class SelectLevelFlag { none, nextIfOpen, current };
+
+// The routing code of the rewarded video being shown: whose reward action pays.
+enum class VideoReward { none, shopCoins, shopGems, rescueSaw, hourlyCoins, boostPower, tunnelGems };
+
+struct AppState {
+    int currLevel = 0;    // 0 until the seeding sets it
+    int currEpisode = 0;  // likewise
+    bool internet = false;
+    bool BackKeyFlag = true;  // while true the app-wide handler swallows the back key
+    GameLoad gameLoad = GameLoad::firstEntry;
+    SelectLevelFlag selectLevelFlag = SelectLevelFlag::none;
+    bool UnlockEpisode = false;
+    VideoReward isVideoWatched = VideoReward::none;
+    bool popupFlag = false;
+    bool arrowActive = true;  // true blocks the launcher
+    // The hourly bonus's clock: the device time when the app started or last resumed.
+    std::chrono::seconds timeStamp{0};
+    bool timeApplicationResume = false;
+    bool isAdNetworkInitialized = false;
+    bool IsGDPRAccepted = false;
+    int retrylevelCnt = 0;  // out-of-shots ends on retryLevelNo
+    int retryLevelNo = 0;
+    std::vector<int> GooglePlus;  // levels on which the sign-in prompt was shown this run
+    std::string todayDate;        // "YYYY-MM-DD", set at the tunnel map's first entry
+};
+
+}  // namespace gw

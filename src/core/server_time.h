@@ -1,0 +1,42 @@
+#pragma once
+// The time server's clock: one blocking HTTP GET of "/datekp.php", answered with a time text. A
+// request that fails or times out brings nothing, and the device's own time stands in.
+#include "core/device_time.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Http;
+class WallClock;
+}  // namespace engine
+
+namespace gw {
+
+inline constexpr std::chrono::milliseconds serverTimeTimeout{5000};
+
+struct ServerTimeReply {
+    std::optional<std::string> serverTime;  // the reply's text, when one came
+    DeviceSeconds serverTimestamp{};        // its time, or the device's when it holds none
+    DeviceSeconds deviceTimestamp{};
+};
+
+class ServerTime {
+public:
+    ServerTime(engine::Http& http, std::string server, const engine::WallClock& clock)
+        : http_(http), server_(std::move(server)), clock_(clock) {}
+
+    // Asks now and waits for the answer or the time-out. A request that brings nothing keeps the
+    // previous reply's text.
+    const ServerTimeReply& request();
+    const ServerTimeReply& last() const { return last_; }
+
+private:
+    engine::Http& http_;
+    std::string server_;
+    const engine::WallClock& clock_;
+    ServerTimeReply last_;
+};
+
+}  // namespace gw

@@ -1,0 +1,135 @@
+#pragma once
+// One run of the game: the engine's parts, built from what the platform lends, and the fixed tick
+// that drives them. Each tick runs, in this order: input, timers, transitions, sprites and
+// particles, the physics step, per-frame listeners, the freeing of removed objects, and last the
+// end-of-tick work (saves are written there, once per tick).
+//
+// While the app is suspended no tick runs and game time stands still; the host restarts its
+// pacing on resume, so there is no burst of catch-up ticks. Nothing here opens a window or a sound
+// device: a desktop host and the headless driver run the same Runtime.
+#include "engine/base/events.h"
+#include "engine/base/lifetime.h"
+#include "engine/base/random.h"
+#include "engine/display/canvas.h"
+#include "engine/display/display_object.h"
+#include "engine/display/input_events.h"
+#include "engine/display/transitions.h"
+#include "engine/input/input.h"
+#include "engine/runtime/script_hooks.h"
+#include "engine/runtime/wall_clock.h"
+#include "engine/storage/directories.h"
+#include "engine/time/scheduler.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld;
+class SceneManager;
+class Stage;
+
+// What the platform lends one run. Everything here outlives the Runtime.
+struct Platform {
+    WallClock& clock;
+    Resources& resources;
+    Directories directories;
+    std::uint64_t seed = 1;  // the run's seed: play and decoration draw from generators seeded by it
+};
+
+// The stage, 480 by 320 points, stretched over the output without keeping its aspect ratio. The
+// one mapping between the two, for drawing and for touches alike.
+struct StageView {
+    Vec2 stage;
+    Vec2 output;
+    Affine toOutput() const { return Affine::scaling(output.x / stage.x, output.y / stage.y); }
+    Vec2 toStage(Vec2 outputPoint) const {
+        return {outputPoint.x * stage.x / output.x, outputPoint.y * stage.y / output.y};
+    }
+};
+
+class Runtime {
+public:
+    explicit Runtime(Platform platform);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The parts, for the game to use.
+    Scheduler& scheduler() { return scheduler_; }
+    EventBus& events() { return events_; }
+    Transitions& transitions() { return transitions_; }
+    DisplayContext& display() { return display_; }
+    Stage& stage() { return *stage_; }
+    Input& input() { return *input_; }
+    SceneManager& scenes() { return *scenes_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Resources& resources() { return platform_.resources; }
+    const WallClock& clock() const { return platform_.clock; }
+    const Directories& directories() const { return platform_.directories; }
+    std::uint64_t seed() const { return platform_.seed; }
+    Random& decoration() { return decoration_; }
+    ScriptHooks& scriptHooks() { return hooks_; }
+
+    // Work for the end of every tick, in the order added, until `owner` ends.
+    void atTickEnd(std::function<void()> fn, const Lifetime& owner);
+
+    // The host's side. Touches and keys wait for the input step of the next tick.
+    void start();  // the app-start event; once, after the game has set itself up
+    void touch(TouchPhase phase, int finger, Vec2 stagePoint);
+    void key(Key key, KeyPhase phase);
+    void tick();
+    void suspend();  // the suspend event, then the end-of-tick work, so nothing unsaved is lost
+    void resume();
+    void exit();  // suspended first if need be, then the exit event
+    bool suspended() const { return suspended_; }
+    // The game asks for the app to close; the host does so after the current tick.
+    void requestExit() { exitRequested_ = true; }
+    bool exitRequested() const { return exitRequested_; }
+    void cancelExitRequest() { exitRequested_ = false; }  // a scripted monkey never lets the app close
+
+    // Drawing. frameChanged() tells whether the stage would now look different from the frame last
+    // drawn at this output size; draw() draws it (the caller has cleared the output).
+    StageView view(Vec2 outputSize) const { return {display_.stageSize, outputSize}; }
+    bool frameChanged(Vec2 outputSize);
+    void draw(Canvas& canvas);
+
+private:
+    struct PendingInput;
+    struct TickEnd {
+        std::function<void()> fn;
+        std::weak_ptr<const void> owner;
+    };
+    void dispatchInput();
+    void runTickEnd();
+    void cancelFingers();
+    std::uint64_t signature(Vec2 outputSize);
+
+    Platform platform_;
+    Scheduler scheduler_;
+    EventBus events_;
+    Transitions transitions_{scheduler_};
+    DisplayContext display_{platform_.resources, scheduler_, transitions_};
+    Random decoration_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    ScriptHooks hooks_;
+
+    std::vector<PendingInput> pending_;
+    std::vector<std::pair<int, Vec2>> fingers_;  // down now, and where they were last
+    std::vector<TickEnd> tickEnd_;
+    bool started_ = false, suspended_ = false, exited_ = false, exitRequested_ = false;
+    std::optional<std::uint64_t> drawn_;  // the signature of the frame last drawn
+    struct Computed {
+        Vec2 output;
+        std::uint64_t value;
+    };
+    std::optional<Computed> computed_;  // the last signature worked out, until the tree may have changed
+};
+
+}  // namespace engine

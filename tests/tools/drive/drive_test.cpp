@@ -1,0 +1,152 @@
+// gravewick-drive as scripts use it: the real game, headless, from start-up.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+class Drive : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("gravewick-drive-test-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string slurp(const fs::path& file) {
+        std::ifstream in(file);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    Outcome drive(const std::string& script, const std::string& options = "") {
+        std::ofstream(dir / "script.txt") << script;
+        const std::string command = std::string(GRAVEWICK_DRIVE) + " " + options + " " +
+                                    (dir / "script.txt").string() + " >" + (dir / "out.txt").string() +
+                                    " 2>" + (dir / "err.txt").string();
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+    }
+};
+
+TEST_F(Drive, TheSameSeedAndScriptGiveTheSameStates) {
+    const std::string script =
+        "# taps, a drag, a suspend and the monkey, with a state after each\n"
+        "wait 800\nstate\ntap \"Tap Here\"\nstate\n"
+        "down 100 100\nmove 150 120\nup 200 140   # a drag is no tap\nstate\n"
+        "suspend 3600\nwait 100\nstate\nmonkey 4000\nstate\n";
+    const Outcome first = drive(script, "--seed 5");
+    const Outcome second = drive(script, "--seed 5");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+
+    std::istringstream lines(first.out);
+    std::vector<nlohmann::ordered_json> states;
+    for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::ordered_json::parse(line));
+    ASSERT_EQ(states.size(), 5u);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : states[0].items()) keys.push_back(key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"ms", "scene", "overlay", "popups", "texts", "sounds", "attempt"}));
+    EXPECT_EQ(states[0]["ms"], 800);
+    EXPECT_EQ(states[0]["scene"], "loadingMenu");
+    EXPECT_EQ(states[1]["texts"].back(), "Tap 1 landed at 240, 200");
+    EXPECT_EQ(states[2]["texts"], states[1]["texts"]) << "the drag tapped nothing";
+    EXPECT_EQ(states[3]["ms"].get<int>() - states[2]["ms"].get<int>(), 100)
+        << "no game time passes while suspended";
+    EXPECT_EQ(states[4]["ms"].get<int>() - states[3]["ms"].get<int>(), 4000);
+
+    const Outcome otherSeed = drive(script, "--seed 6");
+    EXPECT_NE(otherSeed.out, first.out) << "the monkey follows the seed";
+}
+
+TEST_F(Drive, ABadLineOrOptionStopsBeforeAnythingRunsWithStatusTwo) {
+    struct Case {
+        std::string script, options, expected;
+    };
+    for (const Case& c :
+         {Case{"wait 100\nfrobnicate 3\n", "", "line 2: unknown command frobnicate"},
+          Case{"state\ntap 10\n", "", "line 2:"},
+          Case{"until loadingMenu\n", "", "line 1: a name goes in double quotes"},
+          Case{"wait -5\n", "", "line 1: MS must not be negative"}, Case{"tap \"unclosed\n", "", "line 1:"},
+          Case{"picture shot.jpg\n", "", "line 1:"}, Case{"state\n", "--seed many", "--seed"},
+          Case{"state\n", "--clock 2030-01-01", "--clock"},
+          Case{"state\n", "--frobnicate", "--frobnicate"}}) {
+        const Outcome r = drive(c.script, c.options);
+        EXPECT_EQ(r.status, 2) << c.script << c.options;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "nothing ran: " << c.script;
+    }
+}
+
+TEST_F(Drive, ACommandThatFailsExitsOneNamingItsLine) {
+    struct Case {
+        std::string script, expected;
+    };
+    for (const Case& c :
+         {Case{"wait 10\ntap \"Nothing Like It\"\nstate\n", "line 2: tap \"Nothing Like It\""},
+          Case{"until \"menu\" 300\n", "line 1: until \"menu\" 300: \"menu\" did not appear within 300 ms"},
+          Case{"state\nshoot -60 20\n", "line 2: shoot -60 20: there is no launcher"},
+          Case{"level 3\n", "line 1: level 3: there are no levels"}}) {
+        const Outcome r = drive(c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
+    const fs::path png = dir / "stage.png";
+    const Outcome shot = drive("wait 800\npicture " + png.string() + "\n");
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(picture->w, 960);
+    EXPECT_EQ(picture->h, 640);
+
+    // The button's fill, as drawn: the box of its lime pixels.
+    int left = picture->w, right = -1, top = picture->h, bottom = -1;
+    for (int y = 0; y < picture->h; ++y) {
+        for (int x = 0; x < picture->w; ++x) {
+            const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+            if (p[0] == 0x9b && p[1] == 0xd6 && p[2] == 0x48)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+        }
+    }
+    SDL_FreeSurface(picture);
+    ASSERT_GT(right, left) << "no button in the picture";
+
+    // Just inside its left edge, then just outside it, in stage points (half the picture's pixels).
+    const float midY = (top + bottom) / 4.f;
+    const float inside = (left + 8) / 2.f, outside = (left - 8) / 2.f;
+    const Outcome taps =
+        drive("wait 800\ntap " + std::to_string(outside) + " " + std::to_string(midY) + "\nstate\ntap " +
+              std::to_string(inside) + " " + std::to_string(midY) + "\nstate\n");
+    ASSERT_EQ(taps.status, 0) << taps.err;
+    std::istringstream lines(taps.out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    auto at = [](float x, float y) {
+        return std::to_string(static_cast<int>(std::lround(x))) + ", " +
+               std::to_string(static_cast<int>(std::lround(y)));
+    };
+    EXPECT_EQ(nlohmann::json::parse(first)["texts"].back(), "Missed the button at " + at(outside, midY));
+    EXPECT_EQ(nlohmann::json::parse(second)["texts"].back(), "Tap 1 landed at " + at(inside, midY));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// One headless run of the real game for a script: the game from start-up, on a virtual clock that
+// moves only as game time does (or as a script's suspend says), drawing only when asked for a
+// picture, into a 960 by 640 software canvas.
+#include "engine/base/expected.h"
+#include "engine/base/random.h"
+#include "engine/desktop/sdl_canvas.h"
+#include "engine/desktop/sdl_resources.h"
+#include "engine/desktop/software_target.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/wall_clock.h"
+#include "engine/storage/directories.h"
+#include "script.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+class App;
+}
+
+namespace drive {
+
+struct Options {
+    std::optional<std::filesystem::path> dataDir;  // a fresh temporary one when not given
+    std::optional<std::filesystem::path> assets;   // searched before the shipped resources
+    std::uint64_t seed = 1;
+    engine::LocalTime clock;
+    bool offline = false;
+    bool noAds = false;
+    bool lenient = false;  // a missing resource is no failure
+};
+
+class Session {
+public:
+    static engine::Expected<std::unique_ptr<Session>, std::string> start(const Options& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs one command; the reason when it failed.
+    std::optional<std::string> run(const Command& command);
+    // Set once the game has asked to close.
+    bool closed() const { return runtime_->exitRequested(); }
+    std::vector<std::string> openNames() const;
+
+    // The steps commands are made of, for the monkey too.
+    void tick();
+    void runFor(std::chrono::microseconds gameTime);
+    void touch(engine::TouchPhase phase, engine::Vec2 point);
+    void backKey();
+    void suspendFor(std::chrono::microseconds wallTime);
+    engine::Runtime& runtime() { return *runtime_; }
+    std::optional<engine::LauncherGrip> grip() const;
+    void pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
+
+private:
+    Session(const Options& options, engine::Directories directories,
+            std::unique_ptr<engine::SoftwareTarget> target, std::optional<engine::TemporaryDirectory> ownData,
+            engine::TemporaryDirectory temporary);
+    std::optional<std::string> runOne(const Command& command);
+    std::optional<std::string> picture(const std::filesystem::path& file);
+    std::optional<std::string> shoot(engine::Vec2 pull);
+    std::optional<std::string> until(const std::string& name, int ms);
+    std::optional<std::string> monkey(int ms);
+
+    Options options_;
+    std::optional<engine::TemporaryDirectory> ownData_;
+    engine::TemporaryDirectory temporary_;
+    std::unique_ptr<engine::SoftwareTarget> target_;
+    std::vector<std::string> missing_;
+    std::size_t missingReported_ = 0;
+    std::unique_ptr<engine::SdlResources> resources_;
+    std::unique_ptr<engine::SdlCanvas> canvas_;
+    engine::VirtualClock clock_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<app::App> app_;
+    engine::Random monkeyRandom_;
+    std::vector<std::string> sounds_;  // started since the last state line
+};
+
+}  // namespace drive
