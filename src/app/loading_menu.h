@@ -1,10 +1,19 @@
 #pragma once
-// The first screen of a run: a tip while the fonts load, then the tunnel map after 700 ms.
+// The first screen of a run: one of the loading tips, then the tunnel map 700 ms after it has
+// appeared. The shared bitmap fonts are loaded with it, once per run.
 #include "engine/scenes/scene.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace gw {
 
 class Game;
+
+// The tips, drawn with equal chances; the repeated ones weigh more.
+using Tip = std::vector<std::string_view>;
+const std::array<Tip, 16>& loadingTips();
 
 class LoadingMenu final : public engine::Scene {
 public:

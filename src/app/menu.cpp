@@ -21,6 +21,12 @@ void enterTunnelMap(Game& game) {
     audio.reserveChannels(reservedChannels);
 }
 
+void startAdsOnce(Game& game) {
+    if (game.app.isAdNetworkInitialized) return;
+    game.app.isAdNetworkInitialized = true;
+    game.ads.initAdNetworks();
+}
+
 void Menu::create(const engine::SceneEvent&) {
     enterTunnelMap(game_);
     auto& back = view().add<engine::Rectangle>(480.f, 320.f);
@@ -30,6 +36,14 @@ void Menu::create(const engine::SceneEvent&) {
 
 void Menu::show(engine::Phase phase, const engine::SceneEvent&) {
     if (phase == engine::Phase::Did) game_.app.gameLoad = GameLoad::entered;
+}
+
+void Menu::hide(engine::Phase phase) {
+    if (phase == engine::Phase::Will) startAdsOnce(game_);
+}
+
+void Menu::overlayBegan(const engine::OverlayEvent&) {
+    startAdsOnce(game_);
 }
 
 }  // namespace gw

@@ -14,6 +14,8 @@ public:
 protected:
     void create(const engine::SceneEvent& e) override;
     void show(engine::Phase phase, const engine::SceneEvent& e) override;
+    void hide(engine::Phase phase) override;
+    void overlayBegan(const engine::OverlayEvent& e) override;
 
 private:
     Game& game_;
@@ -21,5 +23,7 @@ private:
 
 // What the tunnel map does at every build, and first of all at the first one of a run.
 void enterTunnelMap(Game& game);
+// The ad network starts the first time the tunnel map is left or covered in a run.
+void startAdsOnce(Game& game);
 
 }  // namespace gw

@@ -36,6 +36,15 @@ struct PowerOffer {
         return prices.at(static_cast<std::size_t>(p) - 1);
     }
     std::optional<PowerPrice>& price(Power p) { return prices.at(static_cast<std::size_t>(p) - 1); }
+    bool chosen(Power p) const;
+
+    // Chooses a power at its price, charged when it is above 1; false, and nothing chosen, when
+    // there is no price for it or the wallet is short.
+    bool choose(Power p, Wallet& wallet);
+    // Chooses one for free (a video's reward), even when it is chosen already.
+    void give(Power p) { selectPower.push_back({p, 0, Currency::coins}); }
+    // Takes the last choice of `p` back, and pays back what it cost.
+    void unchoose(Power p, Wallet& wallet);
 };
 
 }  // namespace gw

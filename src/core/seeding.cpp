@@ -52,6 +52,7 @@ std::optional<GoalDefinition> goalOf(const json& e) {
 void seedFirstRun(Game& game) {
     GameData& data = game.saves.gameData.edit();
     data.lastReloadTime = game.deviceSeconds();
+    data.updateXMLReloadcnt = 1;
     game.app.UnlockEpisode = false;
     data.tableCreate = 2;
     game.app.currEpisode = 1;

@@ -18,8 +18,8 @@ inline constexpr std::chrono::milliseconds serverTimeTimeout{5000};
 
 struct ServerTimeReply {
     std::optional<std::string> serverTime;  // the reply's text, when one came
-    DeviceSeconds serverTimestamp{};        // its time, or the device's when it holds none
-    DeviceSeconds deviceTimestamp{};
+    DeviceSeconds serverTimestamp{};        // its time; the device's when there is none
+    DeviceSeconds deviceTimestamp{};        // the device's clock as the request ended
 };
 
 class ServerTime {
@@ -27,8 +27,7 @@ public:
     ServerTime(engine::Http& http, std::string server, const engine::WallClock& clock)
         : http_(http), server_(std::move(server)), clock_(clock) {}
 
-    // Asks now and waits for the answer or the time-out. A request that brings nothing keeps the
-    // previous reply's text.
+    // Asks now and waits for the answer or the time-out.
     const ServerTimeReply& request();
     const ServerTimeReply& last() const { return last_; }
 

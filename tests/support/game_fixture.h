@@ -1,0 +1,155 @@
+#pragma once
+// The real game, headless, on a virtual clock, in a fresh documents directory: launch() runs the
+// whole start-up up to the tunnel map, quit() ends the run as closing the window does, and a
+// second launch() finds what the first one left. Console lines can be captured while it runs.
+#include "app/app.h"
+#include "core/game.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/silent_device.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/wall_clock.h"
+#include "engine/services/house_ads.h"
+#include "engine/storage/directories.h"
+#include "support/fake_resources.h"
+#include "support/mp3_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace gw::testing {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class GameFixture : public ::testing::Test {
+protected:
+    engine::TemporaryDirectory temp = std::move(*engine::TemporaryDirectory::create("gravewick-test"));
+    fs::path documents = temp.path() / "documents";
+    fs::path ownResources = temp.path() / "resources";  // searched before the shipped ones
+    engine::VirtualClock clock{*engine::parseLocalTime("2030-01-01 12:00:00")};
+    engine::testing::FakeResources pictures;
+    engine::FixedReachability reachability{true};
+    engine::LocalAnalytics analytics;
+    engine::Links links = engine::Links::console();
+    engine::NoSocialNetwork social;
+    engine::NoGameService gameService;
+    engine::OfflineHttp offline;
+    engine::Http* http = &offline;
+    engine::Settings settings = shippedSettings();
+    engine::HouseAdOptions adOptions{};
+    std::uint64_t seed = 1;
+
+    struct Run {
+        engine::Runtime runtime;
+        engine::SilentAudioDevice device;
+        engine::Audio audio;
+        engine::HouseAdNetwork ads;
+        App app;
+
+        Run(GameFixture& f, engine::Directories directories)
+            : runtime({f.clock, f.pictures, directories, f.seed}),
+              device([this] { return runtime.scheduler().now(); }),
+              audio(device, [directories](std::string_view name) { return directories.findResource(name); }),
+              ads(runtime.stage(), runtime.scheduler(), f.adOptions),
+              app(runtime, {audio, ads, *f.http, f.reachability, f.analytics, f.links, f.social,
+                            f.gameService, f.settings}) {}
+    };
+    std::unique_ptr<Run> run;
+
+    GameFixture() {
+        fs::create_directories(documents);
+        fs::create_directories(ownResources);
+    }
+    ~GameFixture() override { quit(); }
+
+    // A second of silence under every name the sound table asks for.
+    void provideSounds() const {
+        const auto bytes = engine::testing::repeat(engine::testing::mpeg1Frame(), 40);
+        for (const auto& [sound, name] : soundFiles) {
+            const fs::path path = ownResources / name;
+            fs::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+
+    static engine::Settings shippedSettings() {
+        auto settings = engine::loadSettings(fs::path(GRAVEWICK_ASSETS) / "settings.json");
+        return settings ? *settings : engine::Settings{};
+    }
+
+    Game& game() { return run->app.game(); }
+    engine::Runtime& runtime() { return run->runtime; }
+
+    // Start-up, the loading screen and the tunnel map's first entry.
+    void launch() {
+        quit();
+        engine::Directories directories{documents, temp.path(), {ownResources, fs::path(GRAVEWICK_ASSETS)}};
+        run = std::make_unique<Run>(*this, directories);
+        run->runtime.start();
+        runUntilScene("menu");
+    }
+    void quit() {
+        if (!run) return;
+        run->runtime.exit();
+        run.reset();
+    }
+
+    void tick() { run->runtime.tick(); }
+    void runFor(std::chrono::milliseconds ms) {
+        for (auto t = 0ms; t < ms; t += 16ms) tick();
+    }
+    void runUntilScene(std::string_view name, std::chrono::milliseconds limit = 5000ms) {
+        for (auto t = 0ms; t < limit; t += 16ms) {
+            auto& scenes = run->runtime.scenes();
+            if (scenes.sceneName(engine::SceneSlot::Current) == name && !scenes.busy()) return;
+            tick();
+        }
+        FAIL() << "the scene " << name << " never came";
+    }
+
+    fs::path file(std::string_view name) const { return documents / name; }
+    std::string bytesOf(std::string_view name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    nlohmann::json jsonOf(std::string_view name) const { return nlohmann::json::parse(bytesOf(name)); }
+    void putBytes(std::string_view name, std::string_view bytes) const {
+        std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    void put(std::string_view name, const nlohmann::json& value) const { putBytes(name, value.dump()); }
+    // The files set aside from `name`, oldest first.
+    std::vector<fs::path> setAside(std::string_view name) const {
+        std::vector<fs::path> found;
+        for (int n = 1; fs::exists(file(std::string(name) + ".damaged-" + std::to_string(n))); ++n)
+            found.push_back(file(std::string(name) + ".damaged-" + std::to_string(n)));
+        return found;
+    }
+};
+
+// Collects the console lines written meanwhile.
+class Console {
+public:
+    Console() { ::testing::internal::CaptureStderr(); }
+    ~Console() {
+        if (!taken_) ::testing::internal::GetCapturedStderr();
+    }
+    std::string take() {
+        taken_ = true;
+        return ::testing::internal::GetCapturedStderr();
+    }
+
+private:
+    bool taken_ = false;
+};
+
+}  // namespace gw::testing
