@@ -2,6 +2,7 @@
 
 #include "app/loading_menu.h"
 #include "app/menu.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace gw {
 
@@ -19,7 +20,17 @@ void App::registerScenes() {
 
 void App::hookScripts() {
     auto& hooks = game_.runtime.scriptHooks();
-    hooks.popups = [] { return std::vector<std::string>{}; };
+    hooks.popups = [this] { return game_.popups.names(); };
+    addCoreOpeners(openers_);
+    for (const char* scene : {"loadingMenu", "menu"})
+        openers_.add(scene, [scene](Game& game) -> engine::Refusal {
+            game.runtime.scenes().gotoScene(scene);
+            return std::nullopt;
+        });
+    hooks.openNames = [this] { return openers_.names(); };
+    hooks.open = [this](std::string_view name, std::optional<int> level) {
+        return openers_.open(game_, name, level);
+    };
     hooks.attempt = [] { return std::string("null"); };
 }
 

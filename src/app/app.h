@@ -2,6 +2,7 @@
 // The game on a runtime: start-up, the scenes by name, and the first scene. The window and the
 // headless driver both start the game through here, so both run the very same start-up.
 #include "core/game.h"
+#include "core/openers.h"
 #include "engine/runtime/runtime.h"
 
 namespace gw {
@@ -20,6 +21,7 @@ private:
     void hookScripts();
 
     Game game_;
+    Openers openers_;
 };
 
 }  // namespace gw

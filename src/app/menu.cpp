@@ -12,6 +12,8 @@ void enterTunnelMap(Game& game) {
     if (app.gameLoad == GameLoad::firstEntry) {
         seedStoredData(game);
         app.IsGDPRAccepted = game.saves.kpData->PersonalizedSelected;
+        const KpData& kp = *game.saves.kpData;
+        if (!kp.GDPRPopupLanuch || !kp.PersonalizedEnabled) game.consent.personalizeYourExperience(game);
         app.todayDate = game.getDeviceTime().substr(0, 10);
         app.gameLoad = GameLoad::built;
     }

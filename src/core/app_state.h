@@ -26,6 +26,7 @@ struct AppState {
     bool UnlockEpisode = false;
     VideoReward isVideoWatched = VideoReward::none;
     bool popupFlag = false;
+    int retryTouch1 = 0;      // 4 once a short balance sent the player from the boost screen to the shop
     bool arrowActive = true;  // true blocks the launcher
     // The hourly bonus's clock: the device time when the app started or last resumed.
     std::chrono::seconds timeStamp{0};

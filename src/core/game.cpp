@@ -2,6 +2,7 @@
 
 #include "core/device_time.h"
 #include "engine/base/log.h"
+#include "engine/scenes/stage.h"
 
 namespace gw {
 
@@ -15,6 +16,7 @@ Game::Game(engine::Runtime& rt, Services s)
       goals(db, wallet, rt.clock()),
       refunds(wallet, goals),
       ads(s.ads, s.settings.ads, s.audio, app, saves.kpData),
+      popups(rt.stage().root().add<engine::Group>()),
       serverTime_(s.http, s.settings.timeServer, rt.clock()) {
     // Every branch the game has is the one for this platform; the name is for the console only.
     engine::log("*** platformName :: Linux");

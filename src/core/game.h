@@ -2,11 +2,13 @@
 // The game's run: one Game, made at start-up and handed down by reference. It owns what lives
 // for the whole run, grouped by owner: the runtime and the outside services it was lent, the
 // stored files and the player database, the wallet, the sounds, goals, the power offer and
-// refunds, the ads, and the app-wide variables that screens hand to each other.
+// refunds, the ads, the popup stack, and the app-wide variables that screens hand to each other.
 #include "core/ads.h"
 #include "core/app_state.h"
+#include "core/consent.h"
 #include "core/goals.h"
 #include "core/player_db.h"
+#include "core/popup_stack.h"
 #include "core/powers.h"
 #include "core/refunds.h"
 #include "core/saves.h"
@@ -43,6 +45,10 @@ public:
     PowerOffer powers;
     Refunds refunds;
     AdDispatch ads;
+    // Open popups, in a layer of the stage above every scene and overlay.
+    PopupStack popups;
+    // The first-launch privacy screens, which cover the game until the ads consent is answered.
+    ConsentFlow consent;
 
     // Plays only while sound is on. The channel it took, or nothing.
     std::optional<int> playSound(Sound sound, SoundPlay how = {});

@@ -23,6 +23,7 @@ protected:
 
 TEST_F(SoundsTest, TheSwitchSilencesWhatStartsLaterAndLeavesTheMusicPlaying) {
     launch();
+    game().consent.decline(game());  // the first launch's privacy screens take every touch
     EXPECT_TRUE(audio().isChannelActive(menuMusicChannel)) << "the tunnel map starts its music";
     loadSoundButton(game(), runtime().scenes().current()->view(), "image/setting/sound_off.png",
                     "image/setting/sound_on.png", {60, 41}, {100, 100});

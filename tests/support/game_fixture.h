@@ -8,6 +8,8 @@
 #include "engine/audio/silent_device.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/wall_clock.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/scenes/stage.h"
 #include "engine/services/house_ads.h"
 #include "engine/storage/directories.h"
 #include "support/fake_resources.h"

@@ -1,7 +1,9 @@
 #include "session.h"
 
 #include "app/app.h"
+#include "core/constants.h"
 #include "engine/base/log.h"
+#include "engine/desktop/curl_http.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/scenes/stage.h"
 #include "probe.h"
@@ -70,13 +72,33 @@ Session::Session(const Options& options, Directories directories, std::unique_pt
                                        [this](std::string_view what) { missing_.emplace_back(what); });
     canvas_ = std::make_unique<SdlCanvas>(target_->renderer(), *resources_);
     runtime_ = std::make_unique<Runtime>(Platform{clock_, *resources_, directories, options.seed});
-    app_ = std::make_unique<app::App>(*runtime_);
+    audioDevice_ = std::make_unique<SilentAudioDevice>([this] { return runtime_->scheduler().now(); });
+    audio_ = std::make_unique<Audio>(
+        *audioDevice_, [directories](std::string_view name) { return directories.findResource(name); });
+    if (auto file = directories.findResource("settings.json")) {
+        if (auto loaded = loadSettings(*file))
+            settings_ = std::move(*loaded);
+        else
+            log("gravewick-drive: {}", loaded.error().message);
+    }
+    ads_ = std::make_unique<HouseAdNetwork>(
+        runtime_->stage(), runtime_->scheduler(),
+        HouseAdOptions{.enabled = !options.noAds, .font = std::string(gw::fontName)});
+    if (options.offline)
+        http_ = std::make_unique<OfflineHttp>();
+    else
+        http_ = std::make_unique<CurlHttp>();
+    reachability_.set(!options.offline);
+    app_ =
+        std::make_unique<gw::App>(*runtime_, gw::Services{*audio_, *ads_, *http_, reachability_, analytics_,
+                                                          links_, social_, gameService_, settings_});
     runtime_->start();
 }
 
 Session::~Session() {
     if (runtime_) runtime_->exit();
     app_.reset();
+    ads_.reset();  // its card lies on the runtime's stage
     runtime_.reset();
     canvas_.reset();
     resources_.reset();
@@ -104,6 +126,8 @@ void Session::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Session::backKey() {
+    // An ad card over the game hears the back key first, as it would on a device.
+    if (ads_->back()) return tick();
     runtime_->key(Key::Back, KeyPhase::Down);
     tick();
     runtime_->key(Key::Back, KeyPhase::Up);

@@ -2,6 +2,8 @@
 // One headless run of the real game for a script: the game from start-up, on a virtual clock that
 // moves only as game time does (or as a script's suspend says), drawing only when asked for a
 // picture, into a 960 by 640 software canvas.
+#include "engine/audio/audio.h"
+#include "engine/audio/silent_device.h"
 #include "engine/base/expected.h"
 #include "engine/base/random.h"
 #include "engine/desktop/sdl_canvas.h"
@@ -9,6 +11,13 @@
 #include "engine/desktop/software_target.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/wall_clock.h"
+#include "engine/services/accounts.h"
+#include "engine/services/analytics.h"
+#include "engine/services/house_ads.h"
+#include "engine/services/http.h"
+#include "engine/services/links.h"
+#include "engine/services/reachability.h"
+#include "engine/services/settings.h"
 #include "engine/storage/directories.h"
 #include "script.h"
 
@@ -18,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace gw {
 class App;
 }
 
@@ -77,7 +86,18 @@ private:
     std::unique_ptr<engine::SdlCanvas> canvas_;
     engine::VirtualClock clock_;
     std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<app::App> app_;
+    // The outside services the game is lent: silent, local, and online only when allowed.
+    std::unique_ptr<engine::SilentAudioDevice> audioDevice_;
+    std::unique_ptr<engine::Audio> audio_;
+    engine::Settings settings_;
+    std::unique_ptr<engine::HouseAdNetwork> ads_;
+    std::unique_ptr<engine::Http> http_;
+    engine::FixedReachability reachability_{true};
+    engine::LocalAnalytics analytics_;
+    engine::Links links_ = engine::Links::console();
+    engine::NoSocialNetwork social_;
+    engine::NoGameService gameService_;
+    std::unique_ptr<gw::App> app_;
     engine::Random monkeyRandom_;
     std::vector<std::string> sounds_;  // started since the last state line
 };

@@ -1,0 +1,170 @@
+#include "core/alerts.h"
+
+#include "core/game.h"
+#include "core/popup_kit.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scenes/scene_manager.h"
+
+#include <fmt/format.h>
+
+namespace gw {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::string_view kPanel = "image/pause/back_bg.png";
+constexpr Vec2 kPanelSize{398, 173};
+constexpr std::string_view kYes = "image/quit/yes.png";
+constexpr std::string_view kNo = "image/quit/no.png";
+constexpr Color kInk = Color::rgb255(57, 53, 42);
+constexpr Color kBrown = Color::rgb255(44, 31, 0);
+constexpr auto kRearm = 1000ms;
+
+}  // namespace
+
+float alertFirstLineY(std::size_t count) {
+    switch (count) {
+        case 1: return 150;
+        case 2: return 130;
+        case 3:
+        case 4: return 120;
+        default: return 130;
+    }
+}
+
+float alertTitleX(float width) {
+    return width <= 64 ? 240 : 240 - 2.6f * (width / 64);
+}
+
+Group& showAlert(Game& game, std::string title, const std::vector<std::string>& lines, AlertKind kind,
+                 std::function<void()> onClose) {
+    Popup popup(game, "showAlert");
+    popup.backdrop(1);
+    popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
+    popup.titlePlate({240, 75});
+    auto& heading = popup.title(std::move(title), 0.5f);
+    heading.setX(alertTitleX(heading.width()));
+    popup.lines(lines, {12, kInk, 240, alertFirstLineY(lines.size())});
+    auto& ok = popup.button({"OK", std::string(kNo), {240, 205}}, popup.guard(kRearm),
+                            [&game, group = Ref<Group>(popup.group()), kind, onClose = std::move(onClose)] {
+                                later(game, 10ms, [&game, group, kind, onClose] {
+                                    if (group) game.popups.close(*group);
+                                    if (kind == AlertKind::resumePlay) {
+                                        game.runtime.physics().start();
+                                        game.runtime.events().send(Resume{});
+                                    }
+                                    if (onClose) onClose();
+                                });
+                            });
+    return popup.push([ok = Ref<GuardedButton>(ok)] {
+        if (ok) ok->trigger();
+    });
+}
+
+std::vector<std::string> notEnoughLines(Currency item, int balance) {
+    const std::string what = item == Currency::gems ? "Gems" : "Coins";
+    return {fmt::format("You Don't Have Enough {} ({} {})", what, balance, what), "Do You Want To Buy More ",
+            what + " From Our Shop?"};
+}
+
+Group& notEnoughAlert(Game& game, Currency item, NotEnoughOptions options) {
+    Popup popup(game, "notEnoughAlert");
+    popup.backdrop(0.9f);
+    popup.panel(std::string(kPanel), {240, 165}, kPanelSize);
+    popup.titlePlate({240, 90});
+    popup.title("Oops...", 0.5f);
+    popup.lines(notEnoughLines(item, game.wallet.balance(item)), {12, kInk, 240, 131});
+
+    const auto both = popup.guard(kRearm);  // the two buttons re-arm together
+    const Ref<Group> group(popup.group());
+    auto& no = popup.button({"No", std::string(kYes), {200, 205}}, both, [&game, group, options] {
+        if (!group) return;
+        fadeOut(game, *group, 100ms, [countdown = options.countdown, after = options.afterAlert]() mutable {
+            countdown.resume();
+            if (after) after();
+        });
+    });
+    popup.button({"Yes", std::string(kNo), {290, 205}}, both, [&game, group, item, options]() mutable {
+        if (group) game.popups.close(*group);
+        game.app.retryTouch1 = 4;
+        options.timerToCancel.cancel();
+        OverlayOptions shop;
+        shop.isModal = true;
+        shop.params = ShopParams{item, options.afterAlert};
+        game.runtime.scenes().showOverlay(shopScreen, shop);
+    });
+    // The back key says No, so that whoever waits on the answer (a rescue) goes on.
+    return popup.push([no = Ref<GuardedButton>(no)] {
+        if (no) no->trigger();
+    });
+}
+
+Group& QuitGameAlert(Game& game, std::function<void()> onQuit) {
+    Popup popup(game, "QuitGameAlert");
+    popup.backdrop(0.5f);
+    popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
+    popup.titlePlate({240, 75});
+    popup.title("Quit Game?", 0.5f);
+    popup.lines({"Are You Sure You Want To", "Quit The Game?"}, {12, kBrown, 240, 125});
+    const Ref<Group> group(popup.group());
+    popup.button({"Yes", std::string(kYes), {200, 195}, {88, 50}, 0.9f}, popup.guard(kRearm),
+                 [&game, group, onQuit = std::move(onQuit)] {
+                     if (!group) return;
+                     game.popups.forget(*group);
+                     if (onQuit) onQuit();
+                     if (group) fadeOut(game, *group, 100ms);
+                 });
+    popup.button({"No", std::string(kNo), {290, 195}, {88, 50}, 0.9f}, popup.guard(kRearm), [&game, group] {
+        if (group) fadeOut(game, *group, 100ms);
+    });
+    return popup.push();
+}
+
+Group& connectionErrorScreen(Game& game, std::function<void()> onOk) {
+    Popup popup(game, "connectionErrorScreen");
+    popup.backdrop(1);
+    popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
+    popup.titlePlate({240, 75});
+    popup.title("Connection Error", 0.5f);
+    popup.lines({"There Is A Problem", "Connecting To The Internet."}, {15, kBrown, 245, 140});
+    auto& ok = popup.button({"OK", std::string(kNo), {240, 205}, {88, 50}, 0.9f}, popup.guard(std::nullopt),
+                            [&game, group = Ref<Group>(popup.group()), onOk = std::move(onOk)] {
+                                later(game, 10ms, [&game, group, onOk] {
+                                    if (group) game.popups.forget(*group);
+                                    if (onOk) onOk();
+                                    if (group) group->removeSelf();
+                                });
+                            });
+    // The back key says OK, so that whoever waits on the answer (a rescue) goes on.
+    return popup.push([ok = Ref<GuardedButton>(ok)] {
+        if (ok) ok->trigger();
+    });
+}
+
+Group& energyRefilled(Game& game) {
+    game.app.popupFlag = true;
+    Popup popup(game, "energyRefilled");
+    popup.backdrop(0.9f);
+    popup.panel("image/energy/refill/back.png", {240, 160}, {362, 267});
+    // The bottle is drawn smaller than its box, so that the first line stands clear of it.
+    popup.picture("image/energy/refill/bottle.png", {245, 86}, Vec2{100, 100});
+    popup.picture("image/energy/refill/text_back.png", {240, 190}, Vec2{259, 46});
+    popup.titlePlate({245, 30});
+    popup.title("Energy Refilled", 0.6f);
+    popup.text("Excellent, Let's Go Play!", 16, Color::rgb255(126, 53, 0), {240, 145});
+    const Color grey = Color::rgb255(69, 70, 69);
+    popup.text("Plan Before Starting To Play Level,", 14, grey, {240, 175});
+    popup.text("Save Your Energy For Future Levels. ", 14, grey, {240, 195});
+    popup.button({"OK, GREAT", "image/energy/refill/ok-greate.png", {245, 245}, {108, 43}, 0.95f, 0.7f},
+                 popup.guard(std::nullopt), [&game, group = Ref<Group>(popup.group())] {
+                     later(game, 200ms, [&game, group] {
+                         game.app.popupFlag = false;
+                         if (group) game.popups.close(*group);
+                     });
+                 });
+    return popup.push();
+}
+
+}  // namespace gw
