@@ -2,6 +2,7 @@
 
 #include "app/loading_menu.h"
 #include "app/menu.h"
+#include "economy/screens.h"
 #include "engine/scenes/scene_manager.h"
 
 namespace gw {
@@ -16,12 +17,14 @@ void App::registerScenes() {
     auto& scenes = game_.runtime.scenes();
     scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
     scenes.add("menu", [this] { return std::make_unique<Menu>(game_); });
+    registerEconomyScenes(scenes, economy_);
 }
 
 void App::hookScripts() {
     auto& hooks = game_.runtime.scriptHooks();
     hooks.popups = [this] { return game_.popups.names(); };
     addCoreOpeners(openers_);
+    addEconomyOpeners(openers_, economy_);
     for (const char* scene : {"loadingMenu", "menu"})
         openers_.add(scene, [scene](Game& game) -> engine::Refusal {
             game.runtime.scenes().gotoScene(scene);

@@ -3,6 +3,7 @@
 // headless driver both start the game through here, so both run the very same start-up.
 #include "core/game.h"
 #include "core/openers.h"
+#include "economy/economy.h"
 #include "engine/runtime/runtime.h"
 
 namespace gw {
@@ -21,6 +22,7 @@ private:
     void hookScripts();
 
     Game game_;
+    Economy economy_{game_};
     Openers openers_;
 };
 

@@ -4,9 +4,8 @@
 #include "core/game.h"
 #include "engine/display/bitmap_text.h"
 #include "engine/display/image.h"
-#include "engine/scenes/scene_manager.h"
-#include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace gw {
 

@@ -51,7 +51,8 @@ enum class ClockRestart {
 
 class EnergyClock {
 public:
-    EnergyClock(Wallet& wallet, Stored<KpData>& file, const engine::WallClock& clock, engine::Scheduler& scheduler);
+    EnergyClock(Wallet& wallet, Stored<KpData>& file, const engine::WallClock& clock,
+                engine::Scheduler& scheduler);
     EnergyClock(const EnergyClock&) = delete;
     EnergyClock& operator=(const EnergyClock&) = delete;
 

@@ -15,15 +15,16 @@ std::string bonusTimeText(seconds shown) {
     return fmt::format("{:02}m {:02}sec", total / 60, total % 60);
 }
 
-HourlyBonus::HourlyBonus(AppState& app, Stored<GameData>& gameData, Wallet& wallet, engine::Scheduler& scheduler,
-                         engine::EventBus& events)
+HourlyBonus::HourlyBonus(AppState& app, Stored<GameData>& gameData, Wallet& wallet,
+                         engine::Scheduler& scheduler, engine::EventBus& events)
     : app_(app), gameData_(gameData), wallet_(wallet), scheduler_(scheduler), events_(events) {}
 
 void HourlyBonus::buttonBuilt() {
     const seconds claimedAt = gameData_->preTimeStamp.value_or(0s);
     ticker_.cancel();
     run();  // still on what the last build left
-    ticker_ = scheduler_.every(1000ms, [this] { run(); }, lifetime_);
+    ticker_ = scheduler_.every(
+        1000ms, [this] { run(); }, lifetime_);
     state_ = claimedAt == 0s ? BonusState::due : BonusState::notComputed;
     time_.clear();
 }

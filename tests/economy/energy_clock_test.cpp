@@ -41,7 +41,8 @@ struct EnergyRig {
     void buildStrip() {
         strip.emplace();
         label = "";  // a new strip's label is empty
-        clock.stripBuilt({[this](const std::optional<std::string>& t) { label = t; }, strip->watch()}, events);
+        clock.stripBuilt({[this](const std::optional<std::string>& t) { label = t; }, strip->watch()},
+                         events);
     }
     void leaveStrip() { strip.reset(); }
     void run(seconds s) {

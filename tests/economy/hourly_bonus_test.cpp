@@ -31,7 +31,8 @@ struct BonusRig {
     Wallet wallet{kpData, events};
     HourlyBonus bonus{app, gameData, wallet, scheduler, events};
     std::vector<HourlyBonusChanged> heard;
-    engine::Subscription listening = events.listen([this](const HourlyBonusChanged& e) { heard.push_back(e); });
+    engine::Subscription listening =
+        events.listen([this](const HourlyBonusChanged& e) { heard.push_back(e); });
 
     void run(seconds s) {
         for (int i = 0; i < s.count() * engine::kTicksPerSecond; ++i) {
