@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include "app/level_stand_in.h"
 #include "app/loading_menu.h"
-#include "app/menu.h"
 #include "economy/screens.h"
 #include "engine/scenes/scene_manager.h"
+#include "menus/boost.h"
+#include "menus/screens.h"
 
 namespace gw {
 
@@ -16,7 +18,9 @@ App::App(engine::Runtime& runtime, Services services) : game_(runtime, services)
 void App::registerScenes() {
     auto& scenes = game_.runtime.scenes();
     scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
-    scenes.add("menu", [this] { return std::make_unique<Menu>(game_); });
+    scenes.add("loading", [this] { return std::make_unique<LoadingStandIn>(game_); });
+    scenes.add("level", [this] { return std::make_unique<LevelStandIn>(game_); });
+    registerMenuScenes(scenes, menus_);
     registerEconomyScenes(scenes, economy_);
 }
 
@@ -25,7 +29,8 @@ void App::hookScripts() {
     hooks.popups = [this] { return game_.popups.names(); };
     addCoreOpeners(openers_);
     addEconomyOpeners(openers_, economy_);
-    for (const char* scene : {"loadingMenu", "menu"})
+    addMenuOpeners(openers_, menus_);
+    for (const char* scene : {"loadingMenu", "loading", "level"})
         openers_.add(scene, [scene](Game& game) -> engine::Refusal {
             game.runtime.scenes().gotoScene(scene);
             return std::nullopt;
@@ -33,6 +38,11 @@ void App::hookScripts() {
     hooks.openNames = [this] { return openers_.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {
         return openers_.open(game_, name, level);
+    };
+    hooks.startLevel = [this](int level) { return startLevelAsPlay(game_, level); };
+    hooks.levelEntered = [this] {
+        auto& scenes = game_.runtime.scenes();
+        return scenes.sceneName(engine::SceneSlot::Current) == "level" && !scenes.busy();
     };
     hooks.attempt = [] { return std::string("null"); };
 }

@@ -5,6 +5,7 @@
 #include "core/openers.h"
 #include "economy/economy.h"
 #include "engine/runtime/runtime.h"
+#include "menus/menus.h"
 
 namespace gw {
 
@@ -23,6 +24,7 @@ private:
 
     Game game_;
     Economy economy_{game_};
+    Menus menus_{game_, economy_};
     Openers openers_;
 };
 
