@@ -91,8 +91,8 @@ void TunnelMap::create(const SceneEvent&) {
     for (int n = 1; n <= totalEpisode; ++n) layTunnel(n);
     layComingSoon();
     handOver();
-    picture(view(), "image/episode/light-Left.png", {45, 105});
-    picture(view(), "image/episode/right-Left.png", {435, 105});
+    picture(view(), "image/episode/light-Left.png", {45, 105}, Vec2{90, 130});
+    picture(view(), "image/episode/right-Left.png", {435, 105}, Vec2{90, 130});
     picture(view(), "image/episode/shadow-stage.png", {240, 160}, Vec2{480, 320});
     layButtons();
 }
@@ -119,13 +119,14 @@ void TunnelMap::layTunnel(int n) {
     Tunnel& t = tunnels_.at(static_cast<std::size_t>(n - 1));
     t.locked = !tunnelOpen(progress, n);
     const float x = tunnelX(n);
-    auto& stage = picture(*strip_, fmt::format("image/episode/stage_{}.png", n), {x, tunnelY});
+    auto& stage =
+        picture(*strip_, fmt::format("image/episode/stage_{}.png", n), {x, tunnelY}, Vec2{224, 184});
     t.stage = stage;
     stage.onTap = [this, n, s = Ref<Image>(stage)](const TapEvent&) {
         if (s) tapTunnel(n, *s);
         return true;
     };
-    auto& play = picture(*strip_, "image/episode/play.png", {x, playY});
+    auto& play = picture(*strip_, "image/episode/play.png", {x, playY}, Vec2{100, 46});
     t.play = play;
     play.onTap = [this, n, p = Ref<Image>(play)](const TapEvent&) {
         if (p && p->isVisible()) tapTunnel(n, *p);
@@ -133,7 +134,7 @@ void TunnelMap::layTunnel(int n) {
     };
     auto& board =
         picture(*strip_, n % 2 == 0 ? "image/episode/close_wooden.png" : "image/episode/close_wooden1.png",
-                {x, playY});
+                {x, playY}, Vec2{120, 56});
     t.lockBoard = board;
     play.setVisible(!t.locked);
     board.setVisible(t.locked);
@@ -158,7 +159,7 @@ void TunnelMap::layTunnel(int n) {
 
 void TunnelMap::layComingSoon() {
     const float x = tunnelX(5);
-    picture(*strip_, "image/episode/stage_5.png", {x, tunnelY});
+    picture(*strip_, "image/episode/stage_5.png", {x, tunnelY}, Vec2{224, 184});
     auto& plate = strip_->add<Group>();
     plate.setPosition({x, plateY - 30});
     picture(plate, "image/episode/stage.png", {0, 30}, Vec2{150, 60});
