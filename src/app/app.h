@@ -17,6 +17,7 @@ public:
     App& operator=(const App&) = delete;
 
     Game& game() { return game_; }
+    Menus& menus() { return menus_; }
 
 private:
     void registerScenes();

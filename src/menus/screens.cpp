@@ -7,6 +7,7 @@
 #include "menus/boost.h"
 #include "menus/instructions.h"
 #include "menus/menus.h"
+#include "menus/reset_popup.h"
 #include "menus/select_level.h"
 #include "menus/settings.h"
 #include "menus/tunnel_map.h"
@@ -37,6 +38,10 @@ void addMenuOpeners(Openers& openers, Menus& menus) {
         // The tunnel after the current one, or the third, which also sells itself for gems.
         const int tunnel = std::clamp(game.app.currEpisode + 1, 2, 4);
         UnlockEpisodeScreen(menus, tunnel, 0, {}).setAlpha(1);
+        return std::nullopt;
+    });
+    openers.add("ResetGameAlert", [&menus](Game&) -> Refusal {
+        ResetGameAlert(menus).setAlpha(1);
         return std::nullopt;
     });
     openers.add("boostInstructions", [](Game& game) -> Refusal {

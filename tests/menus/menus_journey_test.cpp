@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/database.h"
+#include "menus/reset_popup.h"
 #include "support/game_fixture.h"
 
 namespace gw::testing {
@@ -220,6 +221,31 @@ TEST_F(MenusJourney, APayingLevelWithoutEnergyOpensTheEnergyOverlay) {
     runFor(600ms);
     EXPECT_EQ(scene(), "boost");
     EXPECT_EQ(runtime().scenes().sceneName(engine::SceneSlot::Overlay), "getEnergy");
+}
+
+TEST_F(MenusJourney, AResetForgetsProgressAndSettingsButKeepsTheWallet) {
+    start();
+    game().saves.levelData.edit().level = {30, 45, 0, 0};
+    game().saves.gameData.edit().soundMute = true;
+    game().saves.gameData.edit().Volume = 0.3;
+    game().saves.gameData.edit().SkipLocked = true;
+    game().db.recordWin(3, std::chrono::seconds(20), 900, 3);
+    game().wallet.addCoins(321);
+    runtime().scenes().showOverlay("setting", {.isModal = true});
+    runFor(100ms);
+    ResetGameAlert(run->app.menus()).setAlpha(1);
+    tap({190, 225});  // Yes
+    runUntilScene("menu");
+    runFor(600ms);
+    EXPECT_EQ(runtime().scenes().overlay(), nullptr);
+    EXPECT_EQ(game().saves.levelData->level, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_FALSE(game().saves.gameData->soundMute);
+    EXPECT_EQ(game().saves.gameData->Volume, 1);
+    EXPECT_EQ(game().saves.gameData->SkipLocked, std::nullopt);
+    EXPECT_EQ(game().wallet.coins(), 321);
+    ASSERT_TRUE(game().db.level(3));
+    EXPECT_EQ(game().db.level(3)->totalStar, 0);
+    EXPECT_EQ(jsonOf("kp-levelData.txt")[1]["level"], 0);
 }
 
 }  // namespace
