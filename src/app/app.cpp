@@ -2,6 +2,8 @@
 
 #include "app/level_stand_in.h"
 #include "app/loading_menu.h"
+#include "core/constants.h"
+#include "core/popup_openers.h"
 #include "economy/screens.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
@@ -9,7 +11,7 @@
 
 namespace gw {
 
-App::App(engine::Runtime& runtime, Services services) : game_(runtime, services) {
+App::App(engine::Runtime& runtime) : game_(runtime) {
     registerScenes();
     hookScripts();
     runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});
@@ -20,30 +22,41 @@ void App::registerScenes() {
     scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
     scenes.add("loading", [this] { return std::make_unique<LoadingStandIn>(game_); });
     scenes.add("level", [this] { return std::make_unique<LevelStandIn>(game_); });
-    registerMenuScenes(scenes, menus_);
     registerEconomyScenes(scenes, economy_);
+    registerMenuScenes(scenes, menus_);
 }
 
 void App::hookScripts() {
-    auto& hooks = game_.runtime.scriptHooks();
-    hooks.popups = [this] { return game_.popups.names(); };
-    addCoreOpeners(openers_);
-    addEconomyOpeners(openers_, economy_);
-    addMenuOpeners(openers_, menus_);
-    for (const char* scene : {"loadingMenu", "loading", "level"})
-        openers_.add(scene, [scene](Game& game) -> engine::Refusal {
-            game.runtime.scenes().gotoScene(scene);
+    auto& scenes = game_.runtime.scenes();
+    for (const char* name : {"loadingMenu", "loading", "level"}) {
+        game_.openers.add(name, [&scenes, name]() -> engine::Refusal {
+            scenes.gotoScene(name);
             return std::nullopt;
         });
-    hooks.openNames = [this] { return openers_.names(); };
+    }
+    addPopupOpeners(game_);
+    addEconomyOpeners(game_.openers, economy_);
+    addMenuOpeners(game_.openers, menus_);
+    auto& hooks = game_.runtime.scriptHooks();
+    hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {
-        return openers_.open(game_, name, level);
+        if (level) {
+            if (*level < 1 || *level > totalLevel)
+                return engine::Refusal("there is no level " + std::to_string(*level));
+            game_.app.currLevel = *level;
+            game_.app.currEpisode = tunnelOf(*level);
+        }
+        game_.consent.decline(game_);  // whatever is opened, the privacy screens would cover it
+        return game_.openers.open(name);
     };
-    hooks.startLevel = [this](int level) { return startLevelAsPlay(game_, level); };
-    hooks.levelEntered = [this] {
-        auto& scenes = game_.runtime.scenes();
+    hooks.startLevel = [this](int level) {
+        game_.consent.decline(game_);
+        return startLevelAsPlay(game_, level);
+    };
+    hooks.levelEntered = [&scenes] {
         return scenes.sceneName(engine::SceneSlot::Current) == "level" && !scenes.busy();
     };
+    hooks.popups = [this] { return game_.popups.names(); };
     hooks.attempt = [] { return std::string("null"); };
 }
 

@@ -2,7 +2,6 @@
 // The game on a runtime: start-up, the scenes by name, and the first scene. The window and the
 // headless driver both start the game through here, so both run the very same start-up.
 #include "core/game.h"
-#include "core/openers.h"
 #include "economy/economy.h"
 #include "engine/runtime/runtime.h"
 #include "menus/menus.h"
@@ -12,7 +11,7 @@ namespace gw {
 class App {
 public:
     // Start-up, then the loading scene; the host then sends the app-start event.
-    App(engine::Runtime& runtime, Services services);
+    explicit App(engine::Runtime& runtime);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -26,7 +25,6 @@ private:
     Game game_;
     Economy economy_{game_};
     Menus menus_{game_, economy_};
-    Openers openers_;
 };
 
 }  // namespace gw

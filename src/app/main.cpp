@@ -7,7 +7,6 @@
 #include "engine/desktop/window_host.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/wall_clock.h"
-#include "engine/services/house_ads.h"
 #include "engine/storage/directories.h"
 
 #include <CLI/CLI.hpp>
@@ -88,27 +87,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::SystemClock clock;
-    const std::uint64_t seed = std::random_device{}();
-    engine::Runtime runtime({clock, (*host)->resources(), directories, seed});
-
-    auto device = engine::openAudioDevice([&runtime] { return runtime.scheduler().now(); });
-    engine::Audio audio(*device,
-                        [&directories](std::string_view name) { return directories.findResource(name); });
-    engine::Settings settings;
-    if (auto file = directories.findResource("settings.json")) {
-        if (auto loaded = engine::loadSettings(*file))
-            settings = std::move(*loaded);
-        else
-            engine::log("gravewick: {}", loaded.error().message);
-    }
-    engine::HouseAdNetwork ads(runtime.stage(), runtime.scheduler(), {.font = std::string(gw::fontName)});
-    engine::CurlHttp http;
-    engine::SystemReachability reachability;
-    engine::LocalAnalytics analytics;
-    engine::Links links = engine::Links::console();
-    engine::NoSocialNetwork social;
-    engine::NoGameService gameService;
-    gw::App game(runtime, {audio, ads, http, reachability, analytics, links, social, gameService, settings});
+    engine::Platform platform{clock, (*host)->resources(), directories, std::random_device{}()};
+    platform.openAudio = engine::openAudioDevice;
+    platform.http = std::make_unique<engine::CurlHttp>();
+    platform.reachability = std::make_unique<engine::SystemReachability>();
+    platform.pictureDownload = std::make_unique<engine::CurlPictureDownload>(directories.temporary);
+    platform.openLink = engine::openWithDesktop;
+    platform.ads.font = std::string(gw::fontName);
+    engine::Runtime runtime(std::move(platform));
+    gw::App game(runtime);
     runtime.start();
     (*host)->run(runtime);
     return 0;

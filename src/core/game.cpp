@@ -6,18 +6,19 @@
 
 namespace gw {
 
-Game::Game(engine::Runtime& rt, Services s)
+Game::Game(engine::Runtime& rt)
     : runtime(rt),
-      services(s),
+      services(rt.services()),
+      audio(rt.audio()),
       saves(rt, rt.directories().documents),
       db(rt.directories().documents),
       wallet(saves.kpData, rt.events()),
-      sounds(s.audio),
+      sounds(rt.audio()),
       goals(db, wallet, rt.clock()),
       refunds(wallet, goals),
-      ads(s.ads, s.settings.ads, s.audio, app, saves.kpData),
+      ads(services.ads, services.settings.ads, audio, app, saves.kpData),
       popups(rt.stage().root().add<engine::Group>()),
-      serverTime_(s.http, s.settings.timeServer, rt.clock()) {
+      serverTime_(services.http, services.settings.timeServer, rt.clock()) {
     // Every branch the game has is the one for this platform; the name is for the console only.
     engine::log("*** platformName :: Linux");
     services.analytics.start(services.settings.analyticsKey);
@@ -32,8 +33,6 @@ Game::Game(engine::Runtime& rt, Services s)
         },
         lifetime_);
     runtime.events().listen([this](const engine::SystemEvent& e) { onSystemEvent(e); }, lifetime_);
-    // Sounds that have ended free their channels once a tick.
-    runtime.scheduler().eachFrame([this] { services.audio.update(); }, lifetime_);
     checkInternet();
 }
 
@@ -45,9 +44,8 @@ void Game::onSystemEvent(const engine::SystemEvent& e) {
             app.timeStamp = deviceSeconds();
             app.timeApplicationResume = true;
             break;
-        case engine::SystemEventType::Suspend: services.audio.setSuspended(true); break;
+        case engine::SystemEventType::Suspend: break;
         case engine::SystemEventType::Resume:
-            services.audio.setSuspended(false);
             app.timeApplicationResume = true;
             app.timeStamp = deviceSeconds();
             checkInternet();

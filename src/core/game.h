@@ -7,13 +7,13 @@
 #include "core/app_state.h"
 #include "core/consent.h"
 #include "core/goals.h"
+#include "core/openers.h"
 #include "core/player_db.h"
 #include "core/popup_stack.h"
 #include "core/powers.h"
 #include "core/refunds.h"
 #include "core/saves.h"
 #include "core/server_time.h"
-#include "core/services.h"
 #include "core/share_info.h"
 #include "core/sounds.h"
 #include "core/wallet.h"
@@ -28,13 +28,14 @@ class Game {
 public:
     // Start-up: the database opened, the app-wide handlers installed, connectivity checked. The
     // stored files are read later, by the seeding at the tunnel map's first entry.
-    Game(engine::Runtime& runtime, Services services);
+    explicit Game(engine::Runtime& runtime);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     engine::Runtime& runtime;
-    Services services;
+    engine::Services& services;  // the runtime's
+    engine::Audio& audio;        // the runtime's
 
     AppState app;
     Saves saves;
@@ -45,6 +46,7 @@ public:
     PowerOffer powers;
     Refunds refunds;
     AdDispatch ads;
+    Openers openers;  // for scripted runs
     // Open popups, in a layer of the stage above every scene and overlay.
     PopupStack popups;
     // The first-launch privacy screens, which cover the game until the ads consent is answered.

@@ -1,6 +1,6 @@
 #pragma once
-// Every scene, overlay and popup by the name the drive tool's `open` takes, each with sample
-// arguments: the development tools' index of what can be shown, filled at start-up.
+// Everything that a scripted run can open by name, reachable in the game or not: scenes,
+// overlays and popups, each built with sample arguments. Each part of the game adds its own.
 #include "engine/runtime/script_hooks.h"
 
 #include <functional>
@@ -12,23 +12,17 @@
 
 namespace gw {
 
-class Game;
-
 class Openers {
 public:
-    // Opens it at once, fully shown, or says why not.
-    using Open = std::function<engine::Refusal(Game& game)>;
+    // Opens one; a refusal says why it could not.
+    using Open = std::function<engine::Refusal()>;
 
-    void add(std::string name, Open open);
-    std::vector<std::string> names() const;  // in alphabetical order
-    // The consent screens are answered "NO THANKS" first, and `level` becomes the current level.
-    engine::Refusal open(Game& game, std::string_view name, std::optional<int> level) const;
+    void add(std::string name, Open open) { openers_[std::move(name)] = std::move(open); }
+    std::vector<std::string> names() const;
+    engine::Refusal open(std::string_view name) const;
 
 private:
     std::map<std::string, Open, std::less<>> openers_;
 };
-
-// The popups and screens of the core: the alerts, toasts, consent and settings screens.
-void addCoreOpeners(Openers& openers);
 
 }  // namespace gw

@@ -4,6 +4,8 @@
 #include "engine/base/log.h"
 #include "engine/storage/database.h"
 
+#include <algorithm>
+
 namespace gw {
 
 using engine::Database;
@@ -23,7 +25,7 @@ bool ok(const engine::Expected<T, engine::DatabaseError>& result) {
     return static_cast<bool>(result);
 }
 
-constexpr engine::Sql levelColumns =
+constexpr engine::Sql allLevels =
     "SELECT levelNo, episodeNo, totalRetry, levelScore, levelTime, levelBestTime, totalStar, Gems, "
     "EpisodePart "
     "FROM levelInfo WHERE GameMode = 1 ORDER BY levelNo";
@@ -129,30 +131,21 @@ int PlayerDb::seed(const std::vector<GoalDefinition>& goals) {
 }
 
 std::optional<LevelRecord> PlayerDb::level(int levelNo) {
-    if (!db_) return std::nullopt;
-    auto rows = collect<LevelRecord>(
-        db_->query(
-            "SELECT levelNo, episodeNo, totalRetry, levelScore, levelTime, levelBestTime, totalStar, Gems, "
-            "EpisodePart FROM levelInfo WHERE levelNo = ? AND GameMode = 1",
-            levelNo),
-        levelOf);
-    if (rows.empty()) return std::nullopt;
-    return rows.front();
+    for (const LevelRecord& record : levels()) {
+        if (record.levelNo == levelNo) return record;
+    }
+    return std::nullopt;
 }
 
 std::vector<LevelRecord> PlayerDb::levels() {
     if (!db_) return {};
-    return collect<LevelRecord>(db_->query(levelColumns), levelOf);
+    return collect<LevelRecord>(db_->query(allLevels), levelOf);
 }
 
 std::vector<LevelRecord> PlayerDb::tunnelLevels(int episode) {
-    if (!db_) return {};
-    return collect<LevelRecord>(
-        db_->query(
-            "SELECT levelNo, episodeNo, totalRetry, levelScore, levelTime, levelBestTime, totalStar, Gems, "
-            "EpisodePart FROM levelInfo WHERE episodeNo = ? AND GameMode = 1 ORDER BY levelNo",
-            episode),
-        levelOf);
+    std::vector<LevelRecord> records = levels();
+    std::erase_if(records, [episode](const LevelRecord& r) { return r.episodeNo != episode; });
+    return records;
 }
 
 int PlayerDb::countStart(int levelNo) {
@@ -181,14 +174,19 @@ void PlayerDb::recordLoss(int levelNo, std::chrono::seconds played) {
                 static_cast<std::int64_t>(played.count()), levelNo));
 }
 
-std::vector<GoalRecord> PlayerDb::goalsWithPriority(int priority) {
+std::vector<GoalRecord> PlayerDb::goals() {
     if (!db_) return {};
     return collect<GoalRecord>(
         db_->query("SELECT id, name, sortName, coins, gems, energy, completeFlag, targetScreen, priority, "
                    "goalLimit, "
-                   "targetValue, perTargetAch, dateCompleted FROM goalTable WHERE priority = ?",
-                   priority),
+                   "targetValue, perTargetAch, dateCompleted FROM goalTable ORDER BY id"),
         goalOf);
+}
+
+std::vector<GoalRecord> PlayerDb::goalsWithPriority(int priority) {
+    std::vector<GoalRecord> found = goals();
+    std::erase_if(found, [priority](const GoalRecord& g) { return g.definition.priority != priority; });
+    return found;
 }
 
 bool PlayerDb::completeGoal(int id, std::int64_t when) {
@@ -201,23 +199,18 @@ bool PlayerDb::completeGoal(int id, std::int64_t when) {
 }
 
 std::vector<GoalRecord> PlayerDb::openGoals() {
-    if (!db_) return {};
-    return collect<GoalRecord>(
-        db_->query(
-            "SELECT id, name, sortName, coins, gems, energy, completeFlag, targetScreen, priority, "
-            "goalLimit, "
-            "targetValue, perTargetAch, dateCompleted FROM goalTable WHERE completeFlag = 0 ORDER BY id"),
-        goalOf);
+    std::vector<GoalRecord> open = goals();
+    std::erase_if(open, [](const GoalRecord& g) { return g.complete; });
+    return open;
 }
 
 std::vector<GoalRecord> PlayerDb::completedGoals() {
-    if (!db_) return {};
-    return collect<GoalRecord>(
-        db_->query("SELECT id, name, sortName, coins, gems, energy, completeFlag, targetScreen, priority, "
-                   "goalLimit, "
-                   "targetValue, perTargetAch, dateCompleted FROM goalTable WHERE completeFlag = 1 "
-                   "ORDER BY dateCompleted DESC"),
-        goalOf);
+    std::vector<GoalRecord> done = goals();
+    std::erase_if(done, [](const GoalRecord& g) { return !g.complete; });
+    std::stable_sort(done.begin(), done.end(), [](const GoalRecord& a, const GoalRecord& b) {
+        return a.dateCompleted.value_or(0) > b.dateCompleted.value_or(0);
+    });
+    return done;
 }
 
 std::optional<std::chrono::seconds> PlayerDb::lastEnergyRequest(const std::string& meId,

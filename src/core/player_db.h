@@ -78,6 +78,7 @@ public:
     void recordLoss(int levelNo, std::chrono::seconds played);
 
     // goalTable
+    std::vector<GoalRecord> goals();  // all, by number
     std::vector<GoalRecord> goalsWithPriority(int priority);
     // Marks goal `id` complete at `when`; false when there is no such open goal.
     bool completeGoal(int id, std::int64_t when);

@@ -38,29 +38,17 @@ void dropToast(Game& game, Group& toast, std::function<void()> onDone) {
     });
 }
 
-Popup toastOf(Game& game) {
-    Popup toast(game, "toast", game.runtime.stage().root());
-    toast.group().setAlpha(1);
-    toast.picture("image/goal/tag.png", {240, 34}, Vec2{285, 75});
-    return toast;
-}
-
 }  // namespace
 
 float toastFirstLineY(std::size_t count) {
     return count == 2 ? 22 : 40;
 }
 
-void showPostingAlert(Game& game, const std::string& text, std::function<void()> onDone) {
-    Popup toast = toastOf(game);
-    toast.text(text, 11, kWhite, {240, 40});
-    dropToast(game, toast.group(), std::move(onDone));
-}
-
 void showPostingAlert(Game& game, const std::vector<std::string>& lines, std::function<void()> onDone) {
-    Popup toast = toastOf(game);
+    Popup toast(game, "toast", game.runtime.stage().root());
+    toast.picture("image/goal/tag.png", {240, 34}, Vec2{285, 75});
     toast.lines(lines, {11, kWhite, 240, toastFirstLineY(lines.size())});
-    dropToast(game, toast.group(), std::move(onDone));
+    dropToast(game, toast.show(), std::move(onDone));
 }
 
 Group& showSlideInst(Game& game, const std::vector<std::string>& lines, Group& parent) {

@@ -12,8 +12,8 @@ namespace gw {
 
 class Game;
 
-// The toast: in front of everything, owned by no scene; onDone runs right after it has gone.
-void showPostingAlert(Game& game, const std::string& text, std::function<void()> onDone = {});
+// The toast: in front of everything, owned by no scene; onDone runs right after it has gone. One
+// text is a list of one line.
 void showPostingAlert(Game& game, const std::vector<std::string>& lines, std::function<void()> onDone = {});
 // Where the first of `count` lines of a toast stands.
 float toastFirstLineY(std::size_t count);

@@ -92,7 +92,7 @@ void showState(const ButtonLabels& labels, const HourlyBonusChanged& change) {
 void claimHourlyBonus(Economy& economy, BonusContext context, const std::function<void()>& onChange) {
     Game& game = economy.game;
     if (!economy.bonus.claim()) return;
-    showPostingAlert(game, std::to_string(hourlyBonusCoins) + " Free Coins Added");
+    showPostingAlert(game, {std::to_string(hourlyBonusCoins) + " Free Coins Added"});
     if (context == BonusContext::shop && onChange) onChange();
 }
 
@@ -219,7 +219,7 @@ Group& timeStampView1(Economy& economy, std::function<void()> onChange, BonusCon
     game.ads.setRewardAction(
         VideoReward::hourlyCoins,
         [&game, onChange] {
-            showPostingAlert(game, earnedText(rewardForWatchingVideo, "Coins"));
+            showPostingAlert(game, {earnedText(rewardForWatchingVideo, "Coins")});
             game.wallet.addCoins(rewardForWatchingVideo);
             if (onChange) onChange();
         },

@@ -36,36 +36,36 @@ Refusal noScene() {
 
 void addEconomyOpeners(Openers& openers, Economy& economy) {
     for (std::string_view overlay : {getEnergyScene, noEnergyLeftScene}) {
-        openers.add(std::string(overlay), [overlay](Game& game) -> Refusal {
+        openers.add(std::string(overlay), [overlay, &game = economy.game]() -> Refusal {
             game.runtime.scenes().showOverlay(overlay, {.isModal = true});
             return std::nullopt;
         });
     }
-    openers.add(std::string(shopScreen), [](Game& game) -> Refusal {
+    openers.add(std::string(shopScreen), [&game = economy.game]() -> Refusal {
         game.runtime.scenes().showOverlay(shopScreen, {.isModal = true, .params = ShopParams{}});
         return std::nullopt;
     });
-    openers.add("energyDisplay", [&economy](Game& game) -> Refusal {
+    openers.add("energyDisplay", [&economy, &game = economy.game]() -> Refusal {
         auto* view = currentView(game);
         if (!view) return noScene();
         energyDisplay(economy, *view, true);
         return std::nullopt;
     });
-    openers.add("getFreeEnergy", [&economy](Game&) -> Refusal {
+    openers.add("getFreeEnergy", [&economy, &game = economy.game]() -> Refusal {
         freeRefillPopup(economy).setAlpha(1);
         return std::nullopt;
     });
-    openers.add("freeCoinsButton", [&economy](Game& game) -> Refusal {
+    openers.add("freeCoinsButton", [&economy, &game = economy.game]() -> Refusal {
         auto* view = currentView(game);
         if (!view) return noScene();
         freeCoinsButton(economy, *view);
         return std::nullopt;
     });
-    openers.add("timeStampView", [&economy](Game&) -> Refusal {
+    openers.add("timeStampView", [&economy, &game = economy.game]() -> Refusal {
         timeStampView(economy, [&economy] { claimHourlyBonus(economy, BonusContext::menu, {}); }).setAlpha(1);
         return std::nullopt;
     });
-    openers.add("timeStampView1", [&economy](Game&) -> Refusal {
+    openers.add("timeStampView1", [&economy, &game = economy.game]() -> Refusal {
         timeStampView1(economy, {}).setAlpha(1);
         return std::nullopt;
     });

@@ -48,14 +48,14 @@ void setShopRewards(Economy& economy) {
         VideoReward::shopCoins,
         [&game] {
             game.wallet.addCoins(freeCoinsRewardWatchVideo);
-            showPostingAlert(game, earnedText(freeCoinsRewardWatchVideo, "Coins"));
+            showPostingAlert(game, {earnedText(freeCoinsRewardWatchVideo, "Coins")});
         },
         game.lifetime());
     game.ads.setRewardAction(
         VideoReward::shopGems,
         [&game] {
             game.wallet.addGems(freeGemsRewardWatchVideo);
-            showPostingAlert(game, earnedText(freeGemsRewardWatchVideo, "Gem"));
+            showPostingAlert(game, {earnedText(freeGemsRewardWatchVideo, "Gem")});
         },
         game.lifetime());
 }

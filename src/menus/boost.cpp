@@ -158,11 +158,8 @@ void Boost::layTile(Power power, float x) {
         group.setAlpha(0.5f);  // nothing to skip to after the last level
         return;
     }
-    tile.plain->onTap = [this, power](const TapEvent&) {
-        toggle(power);
-        return true;
-    };
-    tile.chosen->onTap = tile.plain->onTap;
+    whenReleased(*tile.plain, [this, power] { toggle(power); });
+    whenReleased(*tile.chosen, [this, power] { toggle(power); });
 }
 
 void Boost::markTile(Power power, bool chosen) {

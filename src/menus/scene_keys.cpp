@@ -1,6 +1,7 @@
 #include "menus/scene_keys.h"
 
 #include "core/game.h"
+#include "engine/display/input_events.h"
 #include "engine/scenes/scene_manager.h"
 
 namespace gw {
@@ -32,6 +33,18 @@ void markOverlay(Game& game, Scene& scene) {
 
 void unmarkOverlay(Game& game) {
     game.popups.popOverlayMarker();
+}
+
+void whenReleased(DisplayObject& object, std::function<void()> fn) {
+    object.onTouch = [&object, fn = std::move(fn)](TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) {
+            e.setFocus(&object);
+        } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
+            e.setFocus(nullptr);
+            if (e.phase == TouchPhase::Ended && object.contentBounds().contains(e.position)) fn();
+        }
+        return true;
+    };
 }
 
 }  // namespace gw

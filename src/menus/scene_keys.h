@@ -1,6 +1,7 @@
 #pragma once
 // What every menu scene does with the back key and the overlays over it: the key goes to the top
 // popup first, and an overlay leaves a marker on the popup stack while it is open.
+#include "engine/display/display_object.h"
 #include "engine/scenes/scene.h"
 
 #include <functional>
@@ -18,5 +19,9 @@ void giveBackKey(Game& game);
 // back key on it closes the overlay.
 void markOverlay(Game& game, engine::Scene& scene);
 void unmarkOverlay(Game& game);
+
+// Calls `fn` when a touch that began on the object ends on it. Unlike a tap, a touch that a popup
+// above took never reaches the object.
+void whenReleased(engine::DisplayObject& object, std::function<void()> fn);
 
 }  // namespace gw

@@ -26,25 +26,25 @@ void registerMenuScenes(SceneManager& scenes, Menus& menus) {
 
 void addMenuOpeners(Openers& openers, Menus& menus) {
     for (const char* scene : {"menu", "selectLevel", "boost"})
-        openers.add(scene, [scene](Game& game) -> Refusal {
+        openers.add(scene, [scene, &game = menus.game]() -> Refusal {
             game.runtime.scenes().gotoScene(scene);
             return std::nullopt;
         });
-    openers.add("setting", [](Game& game) -> Refusal {
+    openers.add("setting", [&game = menus.game]() -> Refusal {
         game.runtime.scenes().showOverlay("setting", {.isModal = true});
         return std::nullopt;
     });
-    openers.add("UnlockEpisodeScreen", [&menus](Game& game) -> Refusal {
+    openers.add("UnlockEpisodeScreen", [&menus, &game = menus.game]() -> Refusal {
         // The tunnel after the current one, or the third, which also sells itself for gems.
         const int tunnel = std::clamp(game.app.currEpisode + 1, 2, 4);
         UnlockEpisodeScreen(menus, tunnel, 0, {}).setAlpha(1);
         return std::nullopt;
     });
-    openers.add("ResetGameAlert", [&menus](Game&) -> Refusal {
+    openers.add("ResetGameAlert", [&menus, &game = menus.game]() -> Refusal {
         ResetGameAlert(menus).setAlpha(1);
         return std::nullopt;
     });
-    openers.add("boostInstructions", [](Game& game) -> Refusal {
+    openers.add("boostInstructions", [&game = menus.game]() -> Refusal {
         auto* scene = game.runtime.scenes().current();
         if (!scene || !scene->hasView()) return "there is no scene to build it into";
         Group* overlay = getLevelInstruction(game, scene->view(), game.app.currLevel);

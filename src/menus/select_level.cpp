@@ -112,13 +112,13 @@ void SelectLevel::layButton(int i, int level, int stars, bool open) {
     const std::string theme = fmt::format("image/levelSelection/theme-{}/", tunnel_);
     auto& button = grid_->add<Group>();
     button.setPosition(buttonCentre(i));
-    auto& face =
-        picture(button, theme + (open ? "level-play-number-open.png" : "level-play-number-close.png"), {0, 0},
-                Vec2{56, 56});
-    face.onTap = [this, level, open](const TapEvent&) {
-        choose(level, open);
-        return true;
-    };
+    // A button widget, so that only a touch that began and ended on it chooses the level.
+    ButtonStyle look;
+    look.id = std::to_string(level);
+    look.defaultFile = theme + (open ? "level-play-number-open.png" : "level-play-number-close.png");
+    look.size = {56, 56};
+    look.onRelease = [this, level, open](const ButtonEvent&) { choose(level, open); };
+    button.add<Button>(look);
     if (open) {
         auto& number =
             button.add<BitmapText>(std::string(tuunelfont), std::to_string(level), TextAlign::Center);

@@ -37,7 +37,7 @@ Text& label(Group& parent, std::string text, float size, Vec2 centre, Color colo
 }
 
 void setMusicVolume(Game& game, double volume) {
-    auto& audio = game.services.audio;
+    auto& audio = game.audio;
     audio.setVolume(menuMusicChannel, static_cast<float>(volume));
     audio.setVolume(gameplayMusicChannel, static_cast<float>(volume));
 }

@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace gw {
 
 using namespace engine;
@@ -34,6 +36,7 @@ constexpr float playY = 256;
 constexpr Vec2 foldOut{445, 295};
 constexpr Millis pageTurn = 500ms;
 constexpr Millis tapPause = 1000ms;
+constexpr float tapSlop = 6;  // points a tap may move
 
 float tunnelX(int n) {
     return 240 + pageWidth * static_cast<float>(n - 1);
@@ -78,7 +81,7 @@ TunnelMap::TunnelMap(Menus& menus) : menus_(menus), game_(menus.game) {}
 
 void TunnelMap::create(const SceneEvent&) {
     firstBuildOfRun(game_);
-    auto& audio = game_.services.audio;
+    auto& audio = game_.audio;
     audio.setVolume(menuMusicChannel, static_cast<float>(game_.saves.gameData->Volume));
     game_.playSound(Sound::mainBGSound, {.loops = -1, .channel = menuMusicChannel});
     audio.reserveChannels(reservedChannels);
@@ -122,16 +125,8 @@ void TunnelMap::layTunnel(int n) {
     auto& stage =
         picture(*strip_, fmt::format("image/episode/stage_{}.png", n), {x, tunnelY}, Vec2{224, 184});
     t.stage = stage;
-    stage.onTap = [this, n, s = Ref<Image>(stage)](const TapEvent&) {
-        if (s) tapTunnel(n, *s);
-        return true;
-    };
     auto& play = picture(*strip_, "image/episode/play.png", {x, playY}, Vec2{100, 46});
     t.play = play;
-    play.onTap = [this, n, p = Ref<Image>(play)](const TapEvent&) {
-        if (p && p->isVisible()) tapTunnel(n, *p);
-        return true;
-    };
     auto& board =
         picture(*strip_, n % 2 == 0 ? "image/episode/close_wooden.png" : "image/episode/close_wooden1.png",
                 {x, playY}, Vec2{120, 56});
@@ -285,6 +280,14 @@ void TunnelMap::listenForSwipes() {
         }
         if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
             e.setFocus(nullptr);
+            // A touch that ends where it began taps the tunnel under it. Taps are told apart here,
+            // from the same touch as the swipe, so that a tap that closed a popup above never
+            // reaches a tunnel.
+            if (e.phase == TouchPhase::Ended && std::abs(e.position.x - e.start.x) <= tapSlop &&
+                std::abs(e.position.y - e.start.y) <= tapSlop) {
+                tapAt(e.position);
+                return true;
+            }
             if (moving_ || swipeLock_) return true;
             const int page = pageAfterSwipe(page_, e.position.x - swipeStart_);
             if (page != page_) turnTo(page);
@@ -318,6 +321,16 @@ void TunnelMap::rock(int page, bool forward) {
             if (plate) plate->transition({.rotation = 0.f, .time = 200ms});
         });
     });
+}
+
+void TunnelMap::tapAt(Vec2 point) {
+    for (int n = 1; n <= totalEpisode; ++n) {
+        const Tunnel& t = tunnels_.at(static_cast<std::size_t>(n - 1));
+        for (const Ref<Image>& part : {t.play, t.stage}) {
+            if (!part || !part->isVisible()) continue;
+            if (part->contentBounds().contains(point)) return tapTunnel(n, *part);
+        }
+    }
 }
 
 void TunnelMap::tapTunnel(int n, const DisplayObject& tapped) {

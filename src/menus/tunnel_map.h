@@ -41,6 +41,7 @@ private:
     void listenForSwipes();
     void turnTo(int page, engine::Millis time = std::chrono::milliseconds(500));
     void rock(int page, bool forward);
+    void tapAt(engine::Vec2 point);
     void tapTunnel(int n, const engine::DisplayObject& tapped);
     void openUnlockPopup(int n);
     void goToLevels(int n);

@@ -120,7 +120,7 @@ Group& UnlockEpisodeScreen(Menus& menus, int tunnel, int previousStars, std::fun
 
 void onTunnelUnlockGemsRewards(Menus& menus) {
     menus.game.wallet.addGems(tunnelVideoGems);
-    showPostingAlert(menus.game, fmt::format("You've earned {} Gems for Watching Video.", tunnelVideoGems));
+    showPostingAlert(menus.game, {fmt::format("You've earned {} Gems for Watching Video.", tunnelVideoGems)});
 }
 
 }  // namespace gw

@@ -44,6 +44,14 @@ constexpr std::array<ObjectListRow, 28> kObjectLists{{
     {ObjectList::flip, "flip", 50, false, false, false},
 }};
 
+// objectListRow() finds a row by its list's number.
+static_assert([] {
+    for (std::size_t i = 0; i < kObjectLists.size(); ++i) {
+        if (static_cast<std::size_t>(kObjectLists[i].list) != i) return false;
+    }
+    return true;
+}());
+
 template <class E, std::size_t N>
 using NameTable = std::array<std::pair<std::string_view, E>, N>;
 constexpr NameTable<SawKind, 4> kBonusKinds{{{"normal", SawKind::normal},

@@ -30,6 +30,17 @@ constexpr std::array<RiderRow, 8> kRiders{{
     {8, ZombieKind::angel, 265, true},
 }};
 
+// zombieKindRow() finds a row by its kind's number, riderRow() by its code.
+static_assert([] {
+    for (std::size_t i = 0; i < kZombieKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kZombieKinds[i].kind) != i) return false;
+    }
+    for (std::size_t i = 0; i < kRiders.size(); ++i) {
+        if (kRiders[i].code != static_cast<int>(i) + 1) return false;
+    }
+    return true;
+}());
+
 }  // namespace
 
 std::span<const ZombieKindRow> zombieKindRows() {

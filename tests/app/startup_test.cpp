@@ -11,12 +11,6 @@ namespace {
 
 class StartupTest : public GameFixture {
 protected:
-    void start() {
-        quit();
-        engine::Directories directories{documents, temp.path(), {ownResources, fs::path(GRAVEWICK_ASSETS)}};
-        run = std::make_unique<Run>(*this, directories);
-        run->runtime.start();
-    }
     std::string current() { return runtime().scenes().sceneName(engine::SceneSlot::Current); }
     std::vector<std::pair<std::string, float>> texts() {
         std::vector<std::pair<std::string, float>> found;
@@ -56,7 +50,8 @@ TEST_F(StartupTest, TheLoadingScreenShowsOneTipThenTheTunnelMap) {
 }
 
 TEST_F(StartupTest, TheBackKeyIsSwallowedOnReleaseWhileNoScreenHasTakenIt) {
-    launch();
+    start();  // the loading screen, which takes no key (the tunnel map takes the back key)
+    runFor(100ms);
     auto& input = runtime().input();
     EXPECT_TRUE(input.key(engine::Key::Back, engine::KeyPhase::Up));
     EXPECT_FALSE(input.key(engine::Key::Back, engine::KeyPhase::Down));
@@ -66,17 +61,19 @@ TEST_F(StartupTest, TheBackKeyIsSwallowedOnReleaseWhileNoScreenHasTakenIt) {
 }
 
 TEST_F(StartupTest, AResumeReadsTheClockAndTheNetworkAgain) {
-    launch();
+    // Before the tunnel map, whose free-coins button moves the bonus clock on with game time.
+    start();
+    tick();
     EXPECT_TRUE(game().app.internet);
     EXPECT_TRUE(game().app.timeApplicationResume);
     EXPECT_EQ(game().app.timeStamp, game().deviceSeconds());
     runtime().suspend();
-    reachability.set(false);
+    reachability->set(false);
     clock.advance(std::chrono::minutes(5));
     runtime().resume();
     EXPECT_FALSE(game().app.internet);
     EXPECT_EQ(game().app.timeStamp, game().deviceSeconds());
-    reachability.set(true);
+    reachability->set(true);
     EXPECT_TRUE(game().checkInternet());
 }
 

@@ -13,7 +13,7 @@ protected:
     engine::Lifetime screen;  // the offering screen's
 
     AdsTest() { provideSounds(); }
-    engine::HouseAdNetwork& network() { return run->ads; }
+    engine::HouseAdNetwork& network() { return houseAds(); }
     void startAnswered() {
         launch();
         game().saves.kpData.edit().GDPRPopupLanuch = true;
@@ -24,7 +24,7 @@ protected:
                 static_cast<VideoReward>(code),
                 [this, code] {
                     ++paid[static_cast<std::size_t>(code)];
-                    if (code == 3) gameplayPausedWhenPaid = run->audio.isChannelPaused(gameplayMusicChannel);
+                    if (code == 3) gameplayPausedWhenPaid = audio().isChannelPaused(gameplayMusicChannel);
                 },
                 screen);
         }
@@ -56,19 +56,19 @@ TEST_F(AdsTest, NothingStartsUntilTheConsentPopupIsAnswered) {
 TEST_F(AdsTest, EachRewardCodePaysItsOwnActionOnce) {
     startAnswered();
     game().playSound(Sound::gameplayBGSound, {.loops = -1, .channel = gameplayMusicChannel});
-    run->audio.pause(gameplayMusicChannel);  // as the rescue screen does before its video
+    audio().pause(gameplayMusicChannel);  // as the rescue screen does before its video
     for (int code = 1; code <= 6; ++code) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(game().ads.showRewardedVideo(static_cast<VideoReward>(code)));
         runFor(100ms);
-        EXPECT_TRUE(run->audio.isChannelPaused(menuMusicChannel));
+        EXPECT_TRUE(audio().isChannelPaused(menuMusicChannel));
         runFor(3100ms);
         EXPECT_EQ(paid[static_cast<std::size_t>(code)], 1);
         EXPECT_EQ(totalPaid(), code) << "no other action paid";
         EXPECT_EQ(game().app.isVideoWatched, VideoReward::none);
         pressClose();
         EXPECT_FALSE(network().showing());
-        EXPECT_FALSE(run->audio.isChannelPaused(menuMusicChannel));
+        EXPECT_FALSE(audio().isChannelPaused(menuMusicChannel));
         EXPECT_EQ(totalPaid(), code) << "the close after a reward pays nothing more";
     }
     EXPECT_EQ(closedEarly, 0) << "a paid rescue video is not also closed early";
@@ -87,21 +87,21 @@ TEST_F(AdsTest, AVideoClosedEarlyPaysNothingThenOrLater) {
     // An interstitial afterwards finds no code to pay.
     ASSERT_TRUE(game().ads.showInterstitial());
     runFor(100ms);
-    EXPECT_TRUE(run->audio.isChannelPaused(menuMusicChannel));
+    EXPECT_TRUE(audio().isChannelPaused(menuMusicChannel));
     pressClose();
     EXPECT_EQ(totalPaid(), 0);
-    EXPECT_FALSE(run->audio.isChannelPaused(menuMusicChannel));
+    EXPECT_FALSE(audio().isChannelPaused(menuMusicChannel));
 
     // The rescue's video closed early resumes its countdown, and only the rescue's.
     game().playSound(Sound::gameplayBGSound, {.loops = -1, .channel = gameplayMusicChannel});
-    run->audio.pause(gameplayMusicChannel);
+    audio().pause(gameplayMusicChannel);
     ASSERT_TRUE(game().ads.showRewardedVideo(VideoReward::rescueSaw));
     runFor(500ms);
     network().back();
     runFor(100ms);
     EXPECT_EQ(closedEarly, 1);
     EXPECT_EQ(totalPaid(), 0);
-    EXPECT_TRUE(run->audio.isChannelPaused(gameplayMusicChannel)) << "the rescue keeps its music paused";
+    EXPECT_TRUE(audio().isChannelPaused(gameplayMusicChannel)) << "the rescue keeps its music paused";
 }
 
 TEST_F(AdsTest, ARewardWhoseScreenHasGoneIsNotPaid) {

@@ -13,7 +13,6 @@ using ::testing::HasSubstr;
 class SoundsTest : public GameFixture {
 protected:
     SoundsTest() { provideSounds(); }
-    engine::Audio& audio() { return run->audio; }
     void tapAt(engine::Vec2 p) {
         runtime().touch(engine::TouchPhase::Began, 0, p);
         runtime().touch(engine::TouchPhase::Ended, 0, p);

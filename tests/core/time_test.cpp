@@ -98,9 +98,15 @@ TEST_F(CountdownTest, TheDurationCanBeSetWhileItRunsAndStoppingKeepsIt) {
 
 class ServerTimeTest : public GameFixture {
 protected:
-    engine::CurlHttp curl;
-    ServerTimeTest() { http = &curl; }
-    void serve(engine::testing::LoopbackServer& server) { settings.timeServer = server.url(""); }
+    ServerTimeTest() {
+        makeHttp = [] { return std::make_unique<engine::CurlHttp>(); };
+    }
+    // The settings the next launch reads, with the time server on loopback.
+    void serve(engine::testing::LoopbackServer& server) {
+        auto settings = nlohmann::json::parse(std::ifstream(fs::path(GRAVEWICK_ASSETS) / "settings.json"));
+        settings["timeServer"] = server.url("");
+        std::ofstream(ownResources / "settings.json") << settings.dump();
+    }
 };
 
 TEST_F(ServerTimeTest, AnAnswerIsTheServersTime) {

@@ -4,8 +4,6 @@
 // second launch() finds what the first one left. Console lines can be captured while it runs.
 #include "app/app.h"
 #include "core/game.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/silent_device.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/wall_clock.h"
 #include "engine/scenes/scene_manager.h"
@@ -35,31 +33,20 @@ protected:
     fs::path ownResources = temp.path() / "resources";  // searched before the shipped ones
     engine::VirtualClock clock{*engine::parseLocalTime("2030-01-01 12:00:00")};
     engine::testing::FakeResources pictures;
-    engine::FixedReachability reachability{true};
-    engine::LocalAnalytics analytics;
-    engine::Links links = engine::Links::console();
-    engine::NoSocialNetwork social;
-    engine::NoGameService gameService;
-    engine::OfflineHttp offline;
-    engine::Http* http = &offline;
-    engine::Settings settings = shippedSettings();
     engine::HouseAdOptions adOptions{};
     std::uint64_t seed = 1;
+    bool online = true;
+    // The network the next launch gets; offline unless a test says otherwise.
+    std::function<std::unique_ptr<engine::Http>()> makeHttp = [] {
+        return std::make_unique<engine::OfflineHttp>();
+    };
+    engine::FixedReachability* reachability = nullptr;  // the running game's
+    engine::Links::Opener openLink{};                   // the console's unless a test listens
 
     struct Run {
         engine::Runtime runtime;
-        engine::SilentAudioDevice device;
-        engine::Audio audio;
-        engine::HouseAdNetwork ads;
         App app;
-
-        Run(GameFixture& f, engine::Directories directories)
-            : runtime({f.clock, f.pictures, directories, f.seed}),
-              device([this] { return runtime.scheduler().now(); }),
-              audio(device, [directories](std::string_view name) { return directories.findResource(name); }),
-              ads(runtime.stage(), runtime.scheduler(), f.adOptions),
-              app(runtime, {audio, ads, *f.http, f.reachability, f.analytics, f.links, f.social,
-                            f.gameService, f.settings}) {}
+        Run(engine::Platform platform) : runtime(std::move(platform)), app(runtime) {}
     };
     std::unique_ptr<Run> run;
 
@@ -81,20 +68,30 @@ protected:
         }
     }
 
-    static engine::Settings shippedSettings() {
-        auto settings = engine::loadSettings(fs::path(GRAVEWICK_ASSETS) / "settings.json");
-        return settings ? *settings : engine::Settings{};
-    }
-
     Game& game() { return run->app.game(); }
     engine::Runtime& runtime() { return run->runtime; }
+    engine::Audio& audio() { return run->runtime.audio(); }
+    engine::HouseAdNetwork& houseAds() {
+        return dynamic_cast<engine::HouseAdNetwork&>(runtime().services().ads);
+    }
 
-    // Start-up, the loading screen and the tunnel map's first entry.
-    void launch() {
+    // Start-up, up to the app-start event.
+    void start() {
         quit();
         engine::Directories directories{documents, temp.path(), {ownResources, fs::path(GRAVEWICK_ASSETS)}};
-        run = std::make_unique<Run>(*this, directories);
+        engine::Platform platform{clock, pictures, directories, seed};
+        platform.http = makeHttp();
+        auto fixed = std::make_unique<engine::FixedReachability>(online);
+        reachability = fixed.get();
+        platform.reachability = std::move(fixed);
+        platform.ads = adOptions;
+        platform.openLink = openLink;
+        run = std::make_unique<Run>(std::move(platform));
         run->runtime.start();
+    }
+    // Start-up, the loading screen and the tunnel map's first entry.
+    void launch() {
+        start();
         runUntilScene("menu");
     }
     void quit() {

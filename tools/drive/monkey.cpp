@@ -15,7 +15,7 @@ Vec2 anywhere(Random& random) {
 
 }  // namespace
 
-std::optional<std::string> Session::monkey(int ms) {
+Failure Session::monkey(int ms) {
     Random& random = monkeyRandom_;
     const auto end = runtime_->scheduler().now() + milliseconds(ms);
     auto pause = [&](int least, int most) {

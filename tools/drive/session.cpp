@@ -21,13 +21,6 @@ namespace {
 constexpr int kPictureWidth = 960, kPictureHeight = 640;
 constexpr milliseconds kHookWait = 20s;  // how long shoot and level wait for the game
 constexpr std::uint64_t kMonkeyStream = 0x6d6f6e6b;
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
 Expected<std::unique_ptr<Session>, std::string> Session::start(const Options& options) {
@@ -71,34 +64,24 @@ Session::Session(const Options& options, Directories directories, std::unique_pt
         std::make_unique<SdlResources>(target_->renderer(), directories, FontTable(),
                                        [this](std::string_view what) { missing_.emplace_back(what); });
     canvas_ = std::make_unique<SdlCanvas>(target_->renderer(), *resources_);
-    runtime_ = std::make_unique<Runtime>(Platform{clock_, *resources_, directories, options.seed});
-    audioDevice_ = std::make_unique<SilentAudioDevice>([this] { return runtime_->scheduler().now(); });
-    audio_ = std::make_unique<Audio>(
-        *audioDevice_, [directories](std::string_view name) { return directories.findResource(name); });
-    if (auto file = directories.findResource("settings.json")) {
-        if (auto loaded = loadSettings(*file))
-            settings_ = std::move(*loaded);
-        else
-            log("gravewick-drive: {}", loaded.error().message);
+    Platform platform{clock_, *resources_, directories, options.seed};
+    platform.onMissing = [this](std::string_view what) { missing_.emplace_back(what); };
+    if (!options.offline) {
+        // Online as far as the game can tell; it reaches out only when a player asks it to.
+        platform.http = std::make_unique<CurlHttp>();
+        platform.reachability = std::make_unique<FixedReachability>(true);
+        platform.pictureDownload = std::make_unique<CurlPictureDownload>(directories.temporary);
     }
-    ads_ = std::make_unique<HouseAdNetwork>(
-        runtime_->stage(), runtime_->scheduler(),
-        HouseAdOptions{.enabled = !options.noAds, .font = std::string(gw::fontName)});
-    if (options.offline)
-        http_ = std::make_unique<OfflineHttp>();
-    else
-        http_ = std::make_unique<CurlHttp>();
-    reachability_.set(!options.offline);
-    app_ =
-        std::make_unique<gw::App>(*runtime_, gw::Services{*audio_, *ads_, *http_, reachability_, analytics_,
-                                                          links_, social_, gameService_, settings_});
+    platform.ads.enabled = !options.noAds;
+    platform.ads.font = std::string(gw::fontName);
+    runtime_ = std::make_unique<Runtime>(std::move(platform));
+    app_ = std::make_unique<gw::App>(*runtime_);
     runtime_->start();
 }
 
 Session::~Session() {
     if (runtime_) runtime_->exit();
     app_.reset();
-    ads_.reset();  // its card lies on the runtime's stage
     runtime_.reset();
     canvas_.reset();
     resources_.reset();
@@ -126,8 +109,6 @@ void Session::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Session::backKey() {
-    // An ad card over the game hears the back key first, as it would on a device.
-    if (ads_->back()) return tick();
     runtime_->key(Key::Back, KeyPhase::Down);
     tick();
     runtime_->key(Key::Back, KeyPhase::Up);
@@ -156,7 +137,7 @@ void Session::pull(LauncherGrip grip, Vec2 worldPoints) {
     touch(TouchPhase::Ended, end);
 }
 
-std::optional<std::string> Session::run(const Command& command) {
+Failure Session::run(const Command& command) {
     auto failure = runOne(command);
     if (!failure && !options_.lenient && missing_.size() > missingReported_)
         failure = "the game asked for what does not exist: " + missing_[missingReported_];
@@ -164,7 +145,7 @@ std::optional<std::string> Session::run(const Command& command) {
     return failure;
 }
 
-std::optional<std::string> Session::until(const std::string& name, int ms) {
+Failure Session::until(const std::string& name, int ms) {
     const auto end = runtime_->scheduler().now() + milliseconds(ms);
     while (true) {
         if (isPresent(*runtime_, name) && !runtime_->scenes().busy()) return std::nullopt;
@@ -174,7 +155,7 @@ std::optional<std::string> Session::until(const std::string& name, int ms) {
     }
 }
 
-std::optional<std::string> Session::shoot(Vec2 pullBy) {
+Failure Session::shoot(Vec2 pullBy) {
     if (!runtime_->scriptHooks().launcherGrip) return "there is no launcher in this build yet";
     const auto end = runtime_->scheduler().now() + kHookWait;
     std::optional<LauncherGrip> g;
@@ -186,7 +167,7 @@ std::optional<std::string> Session::shoot(Vec2 pullBy) {
     return std::nullopt;
 }
 
-std::optional<std::string> Session::picture(const std::filesystem::path& file) {
+Failure Session::picture(const std::filesystem::path& file) {
     canvas_->begin(kBlack);
     runtime_->draw(*canvas_);
     canvas_->end();
@@ -195,70 +176,86 @@ std::optional<std::string> Session::picture(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-std::optional<std::string> Session::runOne(const Command& command) {
+Failure Session::runOne(const Command& command) {
+    return std::visit([this](const auto& c) { return exec(c); }, command);
+}
+
+Failure Session::exec(const Wait& c) {
+    runFor(milliseconds(c.ms));
+    return std::nullopt;
+}
+
+Failure Session::exec(const Until& c) {
+    return until(c.name, c.ms);
+}
+
+Failure Session::exec(const TapAt& c) {
+    touch(TouchPhase::Began, {c.x, c.y});
+    touch(TouchPhase::Ended, {c.x, c.y});
+    return std::nullopt;
+}
+
+Failure Session::exec(const TapNamed& c) {
+    const auto at = centreOf(runtime_->stage(), c.name);
+    if (!at) return fmt::format("nothing called \"{}\" is shown", c.name);
+    return exec(TapAt{at->x, at->y});
+}
+
+Failure Session::exec(const Touch& c) {
+    static constexpr TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    touch(kPhases[static_cast<int>(c.kind)], {c.x, c.y});
+    return std::nullopt;
+}
+
+Failure Session::exec(const Shoot& c) {
+    return shoot({c.dx, c.dy});
+}
+
+Failure Session::exec(const Back&) {
+    backKey();
+    return std::nullopt;
+}
+
+Failure Session::exec(const Suspend& c) {
+    suspendFor(duration_cast<microseconds>(duration<double>(c.seconds)));
+    return std::nullopt;
+}
+
+Failure Session::exec(const Level& c) {
     auto& hooks = runtime_->scriptHooks();
-    return std::visit(Overloaded{
-                          [&](const Wait& c) -> std::optional<std::string> {
-                              return runFor(milliseconds(c.ms)), std::nullopt;
-                          },
-                          [&](const Until& c) { return until(c.name, c.ms); },
-                          [&](const TapAt& c) -> std::optional<std::string> {
-                              touch(TouchPhase::Began, {c.x, c.y});
-                              touch(TouchPhase::Ended, {c.x, c.y});
-                              return std::nullopt;
-                          },
-                          [&](const TapNamed& c) -> std::optional<std::string> {
-                              const auto at = centreOf(runtime_->stage(), c.name);
-                              if (!at) return fmt::format("nothing called \"{}\" is shown", c.name);
-                              touch(TouchPhase::Began, *at);
-                              touch(TouchPhase::Ended, *at);
-                              return std::nullopt;
-                          },
-                          [&](const Touch& c) -> std::optional<std::string> {
-                              const TouchPhase phase = c.kind == TouchKind::Down   ? TouchPhase::Began
-                                                       : c.kind == TouchKind::Move ? TouchPhase::Moved
-                                                                                   : TouchPhase::Ended;
-                              touch(phase, {c.x, c.y});
-                              return std::nullopt;
-                          },
-                          [&](const Shoot& c) {
-                              return shoot({c.dx, c.dy});
-                          },
-                          [&](const Back&) -> std::optional<std::string> { return backKey(), std::nullopt; },
-                          [&](const Suspend& c) -> std::optional<std::string> {
-                              suspendFor(duration_cast<microseconds>(duration<double>(c.seconds)));
-                              return std::nullopt;
-                          },
-                          [&](const Level& c) -> std::optional<std::string> {
-                              if (!hooks.startLevel || !hooks.levelEntered)
-                                  return "there are no levels in this build yet";
-                              if (auto refusal = hooks.startLevel(c.number)) return *refusal;
-                              const auto end = runtime_->scheduler().now() + kHookWait;
-                              while (!hooks.levelEntered()) {
-                                  if (runtime_->scheduler().now() >= end || closed())
-                                      return fmt::format("level {} was not entered within 20 s", c.number);
-                                  tick();
-                              }
-                              return std::nullopt;
-                          },
-                          [&](const Open& c) -> std::optional<std::string> {
-                              if (!hooks.open) return "nothing can be opened by name in this build yet";
-                              if (auto refusal = hooks.open(c.name, c.level)) return *refusal;
-                              tick();
-                              return std::nullopt;
-                          },
-                          [&](const Monkey& c) { return monkey(c.ms); },
-                          [&](const Picture& c) { return picture(c.file); },
-                          [&](const State&) -> std::optional<std::string> {
-                              const std::string line = stateLine(*runtime_, sounds_);
-                              sounds_.clear();
-                              std::fputs(line.c_str(), stdout);
-                              std::fputc('\n', stdout);
-                              std::fflush(stdout);
-                              return std::nullopt;
-                          },
-                      },
-                      command);
+    if (!hooks.startLevel || !hooks.levelEntered) return "there are no levels in this build yet";
+    if (auto refusal = hooks.startLevel(c.number)) return *refusal;
+    const auto end = runtime_->scheduler().now() + kHookWait;
+    while (!hooks.levelEntered()) {
+        if (runtime_->scheduler().now() >= end || closed())
+            return fmt::format("level {} was not entered within 20 s", c.number);
+        tick();
+    }
+    return std::nullopt;
+}
+
+Failure Session::exec(const Open& c) {
+    auto& hooks = runtime_->scriptHooks();
+    if (!hooks.open) return "nothing can be opened by name in this build yet";
+    if (auto refusal = hooks.open(c.name, c.level)) return *refusal;
+    tick();
+    return std::nullopt;
+}
+
+Failure Session::exec(const Monkey& c) {
+    return monkey(c.ms);
+}
+
+Failure Session::exec(const Picture& c) {
+    return picture(c.file);
+}
+
+Failure Session::exec(const State&) {
+    const std::string line = stateLine(*runtime_, runtime_->audio().takeStarted());
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return std::nullopt;
 }
 
 }  // namespace drive

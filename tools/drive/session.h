@@ -2,8 +2,6 @@
 // One headless run of the real game for a script: the game from start-up, on a virtual clock that
 // moves only as game time does (or as a script's suspend says), drawing only when asked for a
 // picture, into a 960 by 640 software canvas.
-#include "engine/audio/audio.h"
-#include "engine/audio/silent_device.h"
 #include "engine/base/expected.h"
 #include "engine/base/random.h"
 #include "engine/desktop/sdl_canvas.h"
@@ -11,13 +9,6 @@
 #include "engine/desktop/software_target.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/wall_clock.h"
-#include "engine/services/accounts.h"
-#include "engine/services/analytics.h"
-#include "engine/services/house_ads.h"
-#include "engine/services/http.h"
-#include "engine/services/links.h"
-#include "engine/services/reachability.h"
-#include "engine/services/settings.h"
 #include "engine/storage/directories.h"
 #include "script.h"
 
@@ -32,6 +23,9 @@ class App;
 }
 
 namespace drive {
+
+// Why a command failed, or nothing when it did not.
+using Failure = std::optional<std::string>;
 
 struct Options {
     std::optional<std::filesystem::path> dataDir;  // a fresh temporary one when not given
@@ -51,7 +45,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Runs one command; the reason when it failed.
-    std::optional<std::string> run(const Command& command);
+    Failure run(const Command& command);
     // Set once the game has asked to close.
     bool closed() const { return runtime_->exitRequested(); }
     std::vector<std::string> openNames() const;
@@ -70,11 +64,24 @@ private:
     Session(const Options& options, engine::Directories directories,
             std::unique_ptr<engine::SoftwareTarget> target, std::optional<engine::TemporaryDirectory> ownData,
             engine::TemporaryDirectory temporary);
-    std::optional<std::string> runOne(const Command& command);
-    std::optional<std::string> picture(const std::filesystem::path& file);
-    std::optional<std::string> shoot(engine::Vec2 pull);
-    std::optional<std::string> until(const std::string& name, int ms);
-    std::optional<std::string> monkey(int ms);
+    Failure runOne(const Command& command);
+    Failure exec(const Wait& c);
+    Failure exec(const Until& c);
+    Failure exec(const TapAt& c);
+    Failure exec(const TapNamed& c);
+    Failure exec(const Touch& c);
+    Failure exec(const Shoot& c);
+    Failure exec(const Back& c);
+    Failure exec(const Suspend& c);
+    Failure exec(const Level& c);
+    Failure exec(const Open& c);
+    Failure exec(const Monkey& c);
+    Failure exec(const Picture& c);
+    Failure exec(const State& c);
+    Failure picture(const std::filesystem::path& file);
+    Failure shoot(engine::Vec2 pull);
+    Failure until(const std::string& name, int ms);
+    Failure monkey(int ms);
 
     Options options_;
     std::optional<engine::TemporaryDirectory> ownData_;
@@ -86,20 +93,8 @@ private:
     std::unique_ptr<engine::SdlCanvas> canvas_;
     engine::VirtualClock clock_;
     std::unique_ptr<engine::Runtime> runtime_;
-    // The outside services the game is lent: silent, local, and online only when allowed.
-    std::unique_ptr<engine::SilentAudioDevice> audioDevice_;
-    std::unique_ptr<engine::Audio> audio_;
-    engine::Settings settings_;
-    std::unique_ptr<engine::HouseAdNetwork> ads_;
-    std::unique_ptr<engine::Http> http_;
-    engine::FixedReachability reachability_{true};
-    engine::LocalAnalytics analytics_;
-    engine::Links links_ = engine::Links::console();
-    engine::NoSocialNetwork social_;
-    engine::NoGameService gameService_;
     std::unique_ptr<gw::App> app_;
     engine::Random monkeyRandom_;
-    std::vector<std::string> sounds_;  // started since the last state line
 };
 
 }  // namespace drive

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+bool openWithDesktop(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
 Expected<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const WindowOptions& options,
                                                                     Directories directories,
                                                                     SdlResources::MissingReport onMissing) {
@@ -112,6 +116,7 @@ bool WindowHost::handle(const SDL_Event& e, Runtime& runtime) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:  // a window manager may only unmap a minimised window
                     minimised_ = true;
                     suspend(runtime);
                     break;

@@ -23,6 +23,9 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
+// Hands an address to the desktop's browser or mail program; false when that failed.
+bool openWithDesktop(const std::string& address);
+
 class WindowHost {
 public:
     // Opens the window and its renderer; the error is one line (no display, no renderer).

@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/base/log.h"
 #include "engine/display/particles.h"
 #include "engine/display/sprite.h"
 #include "engine/physics/physics_world.h"
@@ -35,10 +36,45 @@ Runtime::Runtime(Platform platform)
     input_ = std::make_unique<Input>(stage_->root(), scheduler_, events_);
     scenes_ = std::make_unique<SceneManager>(*stage_, *input_);
     physics_ = std::make_unique<PhysicsWorld>();
+    startServices();
+}
+
+void Runtime::startServices() {
+    Platform& p = platform_;
+    auto gameTime = [this] { return scheduler_.now(); };
+    audioDevice_ = p.openAudio ? p.openAudio(gameTime) : nullptr;
+    if (!audioDevice_) audioDevice_ = std::make_unique<SilentAudioDevice>(gameTime);
+    audio_ = std::make_unique<Audio>(*audioDevice_, [this](std::string_view name) {
+        auto file = platform_.directories.findResource(name);
+        if (!file && platform_.onMissing) platform_.onMissing(fmt::format("sound {} does not exist", name));
+        return file;
+    });
+
+    if (!p.http) p.http = std::make_unique<OfflineHttp>();
+    if (!p.reachability) p.reachability = std::make_unique<FixedReachability>(false);
+    if (!p.pictureDownload)
+        p.pictureDownload = std::make_unique<OfflinePictureDownload>(p.directories.temporary);
+    links_.emplace(p.openLink ? Links(p.openLink) : Links::console());
+    ads_ = std::make_unique<HouseAdNetwork>(*stage_, scheduler_, p.ads);
+
+    if (const auto file = p.directories.findResource("settings.json")) {
+        if (auto loaded = loadSettings(*file))
+            settings_ = std::move(*loaded);
+        else
+            log("{}", loaded.error().message);
+    } else if (p.onMissing) {
+        p.onMissing("settings.json does not exist");
+    }
+    services_ = std::make_unique<Services>(Services{*p.http, *p.reachability, *p.pictureDownload, *links_,
+                                                    *ads_, analytics_, socialNetwork_, gameService_,
+                                                    storeReview_, webView_, mail_, settings_});
 }
 
 Runtime::~Runtime() {
-    // Scenes and bodies go before the tree that holds their objects, the tree before its context.
+    // Scenes and bodies go before the tree that holds their objects, the tree before its context;
+    // the ad card lives in the tree too.
+    services_.reset();
+    ads_.reset();
     scenes_.reset();
     physics_.reset();
     input_.reset();
@@ -82,6 +118,11 @@ void Runtime::dispatchInput() {
             }
         } else {
             const auto& k = std::get<KeyInput>(p.input);
+            // The ad card, when one is up, takes the back key before the game.
+            if (k.key == Key::Back && ads_->showing()) {
+                if (k.phase == KeyPhase::Up) ads_->back();
+                continue;
+            }
             input_->key(k.key, k.phase);
         }
     }
@@ -91,6 +132,8 @@ void Runtime::tick() {
     if (suspended_ || exited_) return;
     scheduler_.advanceTick();
     dispatchInput();
+    audio_->update();
+    platform_.pictureDownload->deliverFinished();
     scheduler_.runTimers();
     transitions_.update();
     advanceSprites(display_);
@@ -118,6 +161,7 @@ void Runtime::suspend() {
     suspended_ = true;
     pending_.clear();
     cancelFingers();
+    audio_->setSuspended(true);
     input_->system(SystemEventType::Suspend);
     runTickEnd();
 }
@@ -132,6 +176,7 @@ void Runtime::cancelFingers() {
 void Runtime::resume() {
     if (!suspended_ || exited_) return;
     suspended_ = false;
+    audio_->setSuspended(false);
     input_->system(SystemEventType::Resume);
     runTickEnd();
 }

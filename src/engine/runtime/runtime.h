@@ -1,12 +1,14 @@
 #pragma once
 // One run of the game: the engine's parts, built from what the platform lends, and the fixed tick
-// that drives them. Each tick runs, in this order: input, timers, transitions, sprites and
-// particles, the physics step, per-frame listeners, the freeing of removed objects, and last the
-// end-of-tick work (saves are written there, once per tick).
+// that drives them. Each tick runs, in this order: input (with finished sounds and downloads),
+// timers, transitions, sprites and particles, the physics step, per-frame listeners, the freeing
+// of removed objects, and last the end-of-tick work (saves are written there, once per tick).
 //
 // While the app is suspended no tick runs and game time stands still; the host restarts its
 // pacing on resume, so there is no burst of catch-up ticks. Nothing here opens a window or a sound
 // device: a desktop host and the headless driver run the same Runtime.
+#include "engine/audio/audio.h"
+#include "engine/audio/silent_device.h"
 #include "engine/base/events.h"
 #include "engine/base/lifetime.h"
 #include "engine/base/random.h"
@@ -17,6 +19,16 @@
 #include "engine/input/input.h"
 #include "engine/runtime/script_hooks.h"
 #include "engine/runtime/wall_clock.h"
+#include "engine/services/accounts.h"
+#include "engine/services/ad_network.h"
+#include "engine/services/analytics.h"
+#include "engine/services/house_ads.h"
+#include "engine/services/http.h"
+#include "engine/services/links.h"
+#include "engine/services/picture_download.h"
+#include "engine/services/reachability.h"
+#include "engine/services/settings.h"
+#include "engine/services/system_apps.h"
 #include "engine/storage/directories.h"
 #include "engine/time/scheduler.h"
 
@@ -32,12 +44,39 @@ class PhysicsWorld;
 class SceneManager;
 class Stage;
 
-// What the platform lends one run. Everything here outlives the Runtime.
+// What the platform lends one run. The clock and the resources outlive the Runtime; the rest it
+// takes over. Whatever is left empty has a stand-in that needs no device and no network.
 struct Platform {
     WallClock& clock;
     Resources& resources;
     Directories directories;
     std::uint64_t seed = 1;  // the run's seed: play and decoration draw from generators seeded by it
+    // Opens the sound device; silent when empty. A silent device keeps time on `gameTime`.
+    std::function<std::unique_ptr<AudioDevice>(SilentAudioDevice::Clock gameTime)> openAudio{};
+    std::unique_ptr<Http> http{};                        // offline when empty
+    std::unique_ptr<Reachability> reachability{};        // offline when empty
+    std::unique_ptr<PictureDownload> pictureDownload{};  // offline when empty
+    Links::Opener openLink{};                            // written to the console when empty
+    HouseAdOptions ads{};
+    // Hears of each resource the game asked for and did not find (sounds, settings); pictures and
+    // fonts report through the resources themselves.
+    std::function<void(std::string_view what)> onMissing{};
+};
+
+// The outside services, each an interface the game talks to.
+struct Services {
+    Http& http;
+    Reachability& reachability;
+    PictureDownload& pictureDownload;
+    Links& links;
+    AdNetwork& ads;
+    Analytics& analytics;
+    SocialNetwork& socialNetwork;
+    GameService& gameService;
+    StoreReview& storeReview;
+    WebView& webView;
+    Mail& mail;
+    const Settings& settings;
 };
 
 // The stage, 480 by 320 points, stretched over the output without keeping its aspect ratio. The
@@ -68,6 +107,8 @@ public:
     SceneManager& scenes() { return *scenes_; }
     PhysicsWorld& physics() { return *physics_; }
     Resources& resources() { return platform_.resources; }
+    Audio& audio() { return *audio_; }
+    Services& services() { return *services_; }
     const WallClock& clock() const { return platform_.clock; }
     const Directories& directories() const { return platform_.directories; }
     std::uint64_t seed() const { return platform_.seed; }
@@ -106,6 +147,7 @@ private:
     void dispatchInput();
     void runTickEnd();
     void cancelFingers();
+    void startServices();
     std::uint64_t signature(Vec2 outputSize);
 
     Platform platform_;
@@ -118,6 +160,18 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AudioDevice> audioDevice_;
+    std::unique_ptr<Audio> audio_;
+    Settings settings_;
+    std::optional<Links> links_;
+    std::unique_ptr<HouseAdNetwork> ads_;
+    LocalAnalytics analytics_;
+    NoSocialNetwork socialNetwork_;
+    NoGameService gameService_;
+    NoStoreReview storeReview_;
+    NoWebView webView_;
+    NoMail mail_;
+    std::unique_ptr<Services> services_;
     ScriptHooks hooks_;
 
     std::vector<PendingInput> pending_;

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -18,6 +19,13 @@ struct Outcome {
     int status;
     std::string out, err;
 };
+
+template <class Json>
+bool shows(const Json& state, const std::string& text) {
+    for (const auto& t : state["texts"])
+        if (t == text) return true;
+    return false;
+}
 
 class Drive : public ::testing::Test {
 protected:
@@ -43,8 +51,8 @@ protected:
 
 TEST_F(Drive, TheSameSeedAndScriptGiveTheSameStates) {
     const std::string script =
-        "# taps, a drag, a suspend and the monkey, with a state after each\n"
-        "wait 800\nstate\ntap \"Tap Here\"\nstate\n"
+        "# a tap, a drag, a suspend and the monkey, with a state after each\n"
+        "wait 800\nstate\nwait 1700\ntap \"images/GDPRPopup/green_bt.png\"\nwait 400\nstate\n"
         "down 100 100\nmove 150 120\nup 200 140   # a drag is no tap\nstate\n"
         "suspend 3600\nwait 100\nstate\nmonkey 4000\nstate\n";
     const Outcome first = drive(script, "--seed 5");
@@ -62,7 +70,7 @@ TEST_F(Drive, TheSameSeedAndScriptGiveTheSameStates) {
               (std::vector<std::string>{"ms", "scene", "overlay", "popups", "texts", "sounds", "attempt"}));
     EXPECT_EQ(states[0]["ms"], 800);
     EXPECT_EQ(states[0]["scene"], "loadingMenu");
-    EXPECT_EQ(states[1]["texts"].back(), "Tap 1 landed at 240, 200");
+    EXPECT_TRUE(shows(states[1], "NO THANKS")) << "the privacy intro's button led on: " << states[1];
     EXPECT_EQ(states[2]["texts"], states[1]["texts"]) << "the drag tapped nothing";
     EXPECT_EQ(states[3]["ms"].get<int>() - states[2]["ms"].get<int>(), 100)
         << "no game time passes while suspended";
@@ -99,7 +107,7 @@ TEST_F(Drive, ACommandThatFailsExitsOneNamingItsLine) {
          {Case{"wait 10\ntap \"Nothing Like It\"\nstate\n", "line 2: tap \"Nothing Like It\""},
           Case{"until \"menu\" 300\n", "line 1: until \"menu\" 300: \"menu\" did not appear within 300 ms"},
           Case{"state\nshoot -60 20\n", "line 2: shoot -60 20: there is no launcher"},
-          Case{"level 3\n", "line 1: level 3: there are no levels"}}) {
+          Case{"level 3\n", "line 1: level 3: the tunnel map has not been entered yet"}}) {
         const Outcome r = drive(c.script);
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
@@ -107,8 +115,17 @@ TEST_F(Drive, ACommandThatFailsExitsOneNamingItsLine) {
 }
 
 TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
+    // The privacy intro's button, in one flat colour that nothing else on the screen has.
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "images/GDPRPopup");
+    SDL_Surface* flat = SDL_CreateRGBSurfaceWithFormat(0, 60, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(flat, nullptr, SDL_MapRGBA(flat->format, 0x12, 0x9a, 0x34, 0xff));
+    ASSERT_EQ(IMG_SavePNG(flat, (assets / "images/GDPRPopup/green_bt.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(flat);
+    const std::string options = "--assets " + assets.string();
+
     const fs::path png = dir / "stage.png";
-    const Outcome shot = drive("wait 800\npicture " + png.string() + "\n");
+    const Outcome shot = drive("wait 2500\npicture " + png.string() + "\n", options);
     ASSERT_EQ(shot.status, 0) << shot.err;
     SDL_Surface* loaded = IMG_Load(png.c_str());
     ASSERT_TRUE(loaded) << IMG_GetError();
@@ -117,12 +134,11 @@ TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
     EXPECT_EQ(picture->w, 960);
     EXPECT_EQ(picture->h, 640);
 
-    // The button's fill, as drawn: the box of its lime pixels.
     int left = picture->w, right = -1, top = picture->h, bottom = -1;
     for (int y = 0; y < picture->h; ++y) {
         for (int x = 0; x < picture->w; ++x) {
             const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
-            if (p[0] == 0x9b && p[1] == 0xd6 && p[2] == 0x48)
+            if (p[0] == 0x12 && p[1] == 0x9a && p[2] == 0x34)
                 left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
                 bottom = std::max(bottom, y);
         }
@@ -130,23 +146,20 @@ TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
     SDL_FreeSurface(picture);
     ASSERT_GT(right, left) << "no button in the picture";
 
-    // Just inside its left edge, then just outside it, in stage points (half the picture's pixels).
+    // Just outside its left edge, then just inside it, in stage points (half the picture's pixels).
     const float midY = (top + bottom) / 4.f;
     const float inside = (left + 8) / 2.f, outside = (left - 8) / 2.f;
-    const Outcome taps =
-        drive("wait 800\ntap " + std::to_string(outside) + " " + std::to_string(midY) + "\nstate\ntap " +
-              std::to_string(inside) + " " + std::to_string(midY) + "\nstate\n");
+    const Outcome taps = drive("wait 2500\ntap " + std::to_string(outside) + " " + std::to_string(midY) +
+                                   "\nwait 400\nstate\ntap " + std::to_string(inside) + " " +
+                                   std::to_string(midY) + "\nwait 400\nstate\n",
+                               options);
     ASSERT_EQ(taps.status, 0) << taps.err;
     std::istringstream lines(taps.out);
     std::string first, second;
     std::getline(lines, first);
     std::getline(lines, second);
-    auto at = [](float x, float y) {
-        return std::to_string(static_cast<int>(std::lround(x))) + ", " +
-               std::to_string(static_cast<int>(std::lround(y)));
-    };
-    EXPECT_EQ(nlohmann::json::parse(first)["texts"].back(), "Missed the button at " + at(outside, midY));
-    EXPECT_EQ(nlohmann::json::parse(second)["texts"].back(), "Tap 1 landed at " + at(inside, midY));
+    EXPECT_FALSE(shows(nlohmann::json::parse(first), "NO THANKS")) << first;
+    EXPECT_TRUE(shows(nlohmann::json::parse(second), "NO THANKS")) << second;
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
-// What the physics layer costs on top of the solver: one tick of a level-sized world (60 static
-// bodies, 5 moving ones, among 300 display objects) against a bare solver step of the same bodies.
+// What the engine costs on top of the solver. A level-sized world (60 static bodies, 5 moving ones,
+// among 300 display objects) is stepped three ways: by a bare solver, by our physics layer alone,
+// and by a whole engine tick that also runs 30 timers and transitions. Each is reported as a ratio
+// to the bare solver, measured in the same run.
 #include "engine/display/group.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/wall_clock.h"
+#include "engine/scenes/stage.h"
 #include "engine/display/shapes.h"
 #include "engine/display/transitions.h"
 #include "engine/physics/physics_world.h"
@@ -22,6 +27,7 @@ using namespace engine;
 constexpr int kObjects = 300;
 constexpr int kStatic = 60;
 constexpr int kMoving = 5;
+constexpr int kTimed = 15;  // objects with a repeating timer, and as many with a looping transition
 
 // The same layout for both: a grid of static blocks and a few saws thrown across it.
 Vec2 blockAt(int i) {
@@ -84,6 +90,56 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
     root.reset();
 }
 
+// A whole tick of the runtime: input, 15 repeating timers, 15 looping transitions, sprites, the
+// step, frame listeners and removal, over the same bodies among the same number of objects.
+void BM_EngineTick(benchmark::State& state) {
+    NoResources resources;
+    VirtualClock clock{*parseLocalTime("2030-01-01 12:00:00")};
+    Runtime runtime{Platform{clock, resources, Directories{}, 1}};
+    Group& world = runtime.stage().root().add<Group>();
+    PhysicsWorld& physics = runtime.physics();
+    physics.setRoot(world);
+    physics.start();
+    for (int i = 0; i < kStatic; ++i) {
+        auto& block = world.add<Rectangle>(kBlockSize.x, kBlockSize.y);
+        block.setPosition(blockAt(i));
+        physics.addBody(block, {.type = BodyType::Static});
+    }
+    std::vector<Body*> saws;
+    for (int i = 0; i < kMoving; ++i) {
+        auto& saw = world.add<engine::Circle>(kSawRadius);
+        saw.setPosition(sawAt(i));
+        saws.push_back(&physics.addBody(saw, {.shape = shape::Circle{kSawRadius},
+                                              .density = 2,
+                                              .friction = 0.2f,
+                                              .bounce = 0.3f,
+                                              .filter = {.group = -1},
+                                              .gravityScale = 0.7f}));
+        saws.back()->setLinearVelocity(kThrow);
+    }
+    int fired = 0;
+    for (int i = 0; world.numChildren() < kObjects; ++i) {
+        auto& dot = world.add<Rectangle>(4.f, 4.f);
+        dot.setPosition({-100.f - static_cast<float>(i % 7), -100});
+        if (i < kTimed) {
+            dot.every(std::chrono::milliseconds(100 + 10 * i), [&fired] { ++fired; });
+        } else if (i < 2 * kTimed) {
+            dot.transition({.x = 100.f, .time = std::chrono::milliseconds(700 + 20 * i), .iterations = 0});
+        }
+    }
+    int tick = 0;
+    for (auto _ : state) {
+        if (++tick % kRethrowTicks == 0) {
+            for (int i = 0; i < kMoving; ++i) {
+                saws[i]->object()->setPosition(sawAt(i));
+                saws[i]->setLinearVelocity(kThrow);
+            }
+        }
+        runtime.tick();
+    }
+    benchmark::DoNotOptimize(fired);
+}
+
 void BM_BareSolverStep(benchmark::State& state) {
     b2World world(b2Vec2(kStandardGravity.x, kStandardGravity.y));
     const auto metres = [](Vec2 p) { return b2Vec2(p.x / kPointsPerMetre, p.y / kPointsPerMetre); };
@@ -130,10 +186,12 @@ void BM_BareSolverStep(benchmark::State& state) {
 }
 
 // Interleaved repetitions and their medians keep the ratio steady on a busy machine.
+BENCHMARK(BM_EngineTick)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PhysicsWorldStep)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareSolverStep)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Prints the figure that matters: how much a tick of our world costs over the bare solver's.
+// Prints the figures that matter: how much our step and a whole engine tick cost over the bare
+// solver's step (the engine tick is held to at most 3 times).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -145,8 +203,12 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double ours = seconds_["BM_PhysicsWorldStep"], bare = seconds_["BM_BareSolverStep"];
-        if (ours > 0 && bare > 0) std::printf("physics world step / bare solver step: %.2f\n", ours / bare);
+        const double bare = seconds_["BM_BareSolverStep"];
+        if (bare <= 0) return;
+        if (const double step = seconds_["BM_PhysicsWorldStep"]; step > 0)
+            std::printf("physics world step / bare solver step: %.2f\n", step / bare);
+        if (const double tick = seconds_["BM_EngineTick"]; tick > 0)
+            std::printf("engine tick / bare solver step: %.2f (at most 3)\n", tick / bare);
     }
 
 private:
