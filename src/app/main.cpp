@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     platform.pictureDownload = std::make_unique<engine::CurlPictureDownload>(directories.temporary);
     platform.openLink = engine::openWithDesktop;
     platform.ads.font = std::string(gw::fontName);
+    platform.device = (*host)->deviceInfo();
     engine::Runtime runtime(std::move(platform));
     gw::App game(runtime);
     runtime.start();

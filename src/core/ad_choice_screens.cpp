@@ -27,11 +27,11 @@ GuardedButton& delayedButton(Popup& screen, std::string picture, Vec2 centre, st
 }
 
 void scaleTo(DisplayObject& object, float scale, std::function<void()> then = {}) {
-    TransitionSpec spec;
-    spec.xScale = scale;
-    spec.yScale = scale;
-    spec.time = kCloseStep;
-    auto handle = object.transition(spec);
+    TransitionSpec grow;
+    grow.xScale = scale;
+    grow.yScale = scale;
+    grow.time = kCloseStep;
+    auto handle = object.transition(grow);
     if (then) handle.then(std::move(then));
 }
 
@@ -108,28 +108,35 @@ Group& personalisedOffConfirmationScreen(Game& game, Group& offScreen) {
     return confirm.show();
 }
 
-Group& PersonalizeAdsOnScreen(Game& game) {
-    Popup screen(game, "personalisedOnScreen");
-    Popup page = personalizationPage(screen, true);
+namespace {
+
+// The on screen's switch turns personalised ads on at once; the off screen's asks first.
+Group& adChoiceScreen(Game& game, bool on) {
+    Popup screen(game, on ? "personalisedOnScreen" : "personalisedOffScreen");
+    Popup page = personalizationPage(screen, on);
     const Ref<Group> self(screen.group());
-    delayedButton(page, "images/GDPRPersonalizedAdsOnOff/on_bt_1.png", {240, 218}, [&game, self] {
+    const std::string picture = on ? "on_bt_1.png" : "off_bt_1.png";
+    delayedButton(page, "images/GDPRPersonalizedAdsOnOff/" + picture, {240, 218}, [&game, self, on] {
+        if (!self) return;
+        if (!on) {
+            personalisedOffConfirmationScreen(game, *self);
+            return;
+        }
         game.app.IsGDPRAccepted = true;
         storePersonalizedChoice(game, true);
-        if (self) game.popups.close(*self);
+        game.popups.close(*self);
     });
     screen.push();
     return screen.show();
 }
 
+}  // namespace
+
+Group& PersonalizeAdsOnScreen(Game& game) {
+    return adChoiceScreen(game, true);
+}
 Group& PersonalizeAdsOffScreen(Game& game) {
-    Popup screen(game, "personalisedOffScreen");
-    Popup page = personalizationPage(screen, false);
-    const Ref<Group> self(screen.group());
-    delayedButton(page, "images/GDPRPersonalizedAdsOnOff/off_bt_1.png", {240, 218}, [&game, self] {
-        if (self) personalisedOffConfirmationScreen(game, *self);
-    });
-    screen.push();
-    return screen.show();
+    return adChoiceScreen(game, false);
 }
 
 Group& personalizationScreen(Game& game) {

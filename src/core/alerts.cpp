@@ -22,6 +22,15 @@ constexpr Color kInk = Color::rgb255(57, 53, 42);
 constexpr Color kBrown = Color::rgb255(44, 31, 0);
 constexpr auto kRearm = 1000ms;
 
+// The frame the alerts share: the backdrop, the stone panel and the ribbon with the title.
+Popup alertFrame(Game& game, std::string name, float backdrop, float panelY, float plateY) {
+    Popup popup(game, std::move(name));
+    popup.backdrop(backdrop);
+    popup.panel(std::string(kPanel), {240, panelY}, kPanelSize);
+    popup.titlePlate({240, plateY});
+    return popup;
+}
+
 }  // namespace
 
 float alertFirstLineY(std::size_t count) {
@@ -40,10 +49,7 @@ float alertTitleX(float width) {
 
 Group& showAlert(Game& game, std::string title, const std::vector<std::string>& lines, AlertKind kind,
                  std::function<void()> onClose) {
-    Popup popup(game, "showAlert");
-    popup.backdrop(1);
-    popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
-    popup.titlePlate({240, 75});
+    Popup popup = alertFrame(game, "showAlert", 1, 160, 75);
     auto& heading = popup.title(std::move(title), 0.5f);
     heading.setX(alertTitleX(heading.width()));
     popup.lines(lines, {12, kInk, 240, alertFirstLineY(lines.size())});
@@ -70,10 +76,7 @@ std::vector<std::string> notEnoughLines(Currency item, int balance) {
 }
 
 Group& notEnoughAlert(Game& game, Currency item, NotEnoughOptions options) {
-    Popup popup(game, "notEnoughAlert");
-    popup.backdrop(0.9f);
-    popup.panel(std::string(kPanel), {240, 165}, kPanelSize);
-    popup.titlePlate({240, 90});
+    Popup popup = alertFrame(game, "notEnoughAlert", 0.9f, 165, 90);
     popup.title("Oops...", 0.5f);
     popup.lines(notEnoughLines(item, game.wallet.balance(item)), {12, kInk, 240, 131});
 
@@ -102,10 +105,7 @@ Group& notEnoughAlert(Game& game, Currency item, NotEnoughOptions options) {
 }
 
 Group& QuitGameAlert(Game& game, std::function<void()> onQuit) {
-    Popup popup(game, "QuitGameAlert");
-    popup.backdrop(0.5f);
-    popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
-    popup.titlePlate({240, 75});
+    Popup popup = alertFrame(game, "QuitGameAlert", 0.5f, 160, 75);
     popup.title("Quit Game?", 0.5f);
     popup.lines({"Are You Sure You Want To", "Quit The Game?"}, {12, kBrown, 240, 125});
     const Ref<Group> group(popup.group());
@@ -123,10 +123,7 @@ Group& QuitGameAlert(Game& game, std::function<void()> onQuit) {
 }
 
 Group& connectionErrorScreen(Game& game, std::function<void()> onOk) {
-    Popup popup(game, "connectionErrorScreen");
-    popup.backdrop(1);
-    popup.panel(std::string(kPanel), {240, 160}, kPanelSize);
-    popup.titlePlate({240, 75});
+    Popup popup = alertFrame(game, "connectionErrorScreen", 1, 160, 75);
     popup.title("Connection Error", 0.5f);
     popup.lines({"There Is A Problem", "Connecting To The Internet."}, {15, kBrown, 245, 140});
     auto& ok = popup.button({"OK", std::string(kNo), {240, 205}, {88, 50}, 0.9f}, popup.guard(std::nullopt),

@@ -48,12 +48,16 @@ protected:
     // Whether the mark of `name` is still there.
     bool markKept(const std::string& name) {
         const json j = jsonOf(name);
-        if (name == "kp-data.txt") return j["coins"] == 123;
-        if (name == "kp-gameData.txt") return j["userCurrLevel"] == 9;
-        if (name == "kp-levelData.txt") return j[1]["level"] == 31;
-        if (name == "goal-data.txt") return j["killZombieCount"] == 17;
-        if (name == "inAppdata.txt") return j["bought"] == json::parse(R"(["noAds"])");
-        return j["dateOfInstallation"] == "2029-05-05";
+        auto at = [&j](const char* pointer) {
+            const json::json_pointer p(pointer);
+            return j.contains(p) ? j[p] : json();
+        };
+        if (name == "kp-data.txt") return at("/coins") == 123;
+        if (name == "kp-gameData.txt") return at("/userCurrLevel") == 9;
+        if (name == "kp-levelData.txt") return at("/1/level") == 31;
+        if (name == "goal-data.txt") return at("/killZombieCount") == 17;
+        if (name == "inAppdata.txt") return at("/bought") == json::parse(R"(["noAds"])");
+        return at("/dateOfInstallation") == "2029-05-05";
     }
 };
 
@@ -153,13 +157,13 @@ TEST_F(StoredFilesTest, ASecondLaunchCountsItselfAndKeepsEverythingElse) {
     EXPECT_EQ(game().wallet.coins(), 321);
     EXPECT_TRUE(game().app.IsGDPRAccepted);
     EXPECT_EQ(game().app.currLevel, 0) << "only a first run sets the current level";
-    const json after = jsonOf("kp-data.txt");
+    json after = jsonOf("kp-data.txt");
     EXPECT_EQ(after["coins"], 321);
     EXPECT_EQ(after["GDPRPopupLanuch"], 1);
     EXPECT_EQ(after["fromALaterVersion"], json({{"nested", true}}));
     EXPECT_EQ(jsonOf("kp-levelData.txt"),
               json::parse(R"([{"level":1,"stars":12},{"level":0},{"level":0},{"level":0},{"level":121}])"));
-    const json gameData = jsonOf("kp-gameData.txt");
+    json gameData = jsonOf("kp-gameData.txt");
     EXPECT_EQ(gameData["gamePlayed"], 2);
     EXPECT_EQ(gameData["updateXMLReloadcnt"], 2);
     EXPECT_EQ(gameData["fromALaterVersion"], "kept");
@@ -177,14 +181,14 @@ TEST_F(StoredFilesTest, AnOlderFileGainsTheKeysItLacksAndKeepsItsOwn) {
     put("kp-gameData.txt", json::parse(R"({"soundMute":1,"Volume":0.25,"gamePlayed":7,"userCurrLevel":12})"));
     launch();
     tick();
-    const json kp = jsonOf("kp-data.txt");
+    json kp = jsonOf("kp-data.txt");
     EXPECT_EQ(kp["coins"], 50);
     EXPECT_EQ(kp["hammerCount"], 3);
     for (const char* key :
          {"GDPRPopupLanuch", "PersonalizedSelected", "PersonalizedEnabled", "youtubeSubscribed"})
         EXPECT_EQ(kp[key], 0) << key;
     EXPECT_FALSE(kp.contains("goalTableCreated")) << "what only a new file gets is not added later";
-    const json gameData = jsonOf("kp-gameData.txt");
+    json gameData = jsonOf("kp-gameData.txt");
     EXPECT_EQ(gameData["soundMute"], 1);
     EXPECT_EQ(gameData["Volume"], 0.25);
     EXPECT_EQ(gameData["gamePlayed"], 8);

@@ -28,8 +28,15 @@ std::variant<Arguments, int> parseArguments(int argc, char** argv) {
     std::string dataDir, assets, clock = kDefaultClock;
     cli.add_option("--data-dir", dataDir, "The documents directory (default: a fresh temporary one)")
         ->type_name("DIR");
-    cli.add_option("--assets", assets, "Searched before the shipped resources")->type_name("DIR");
-    cli.add_option("--seed", a.options.seed, "The run's seed (default 1)");
+    cli.add_option("--assets", assets, "Searched before the shipped resources")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    // Unsigned parsing alone would wrap "-1" round to the largest seed.
+    const CLI::Validator notNegative(
+        [](const std::string& s) { return s.starts_with('-') ? "a seed is a whole number from 0" : ""; }, "");
+    cli.add_option("--seed", a.options.seed, "The run's seed (default 1)")
+        ->type_name("N")
+        ->check(notNegative);
     cli.add_option("--clock", clock, "The device's time at start-up")->type_name("\"YYYY-MM-DD HH:MM:SS\"");
     cli.add_flag("--offline", a.options.offline, "No network connection");
     cli.add_flag("--no-ads", a.options.noAds, "No ad ever loads");

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 namespace drive {
@@ -17,20 +18,29 @@ using namespace engine;
 
 namespace {
 
-void collect(const DisplayObject& o, Rect stage, std::vector<Seen>& out) {
+Rect overlap(Rect a, Rect b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.bottom(), b.bottom()) - y};
+}
+
+// `shown` is the part of the stage that the clipping groups above `o` let through.
+void collect(const DisplayObject& o, Rect shown, std::vector<Seen>& out) {
     if (!o.isVisible() || o.alpha() <= 0) return;
     if (const auto* group = dynamic_cast<const Group*>(&o)) {
-        for (int i = 0; i < group->numChildren(); ++i) collect(group->child(i), stage, out);
+        if (group->clip())
+            shown = overlap(shown, transformedBounds(group->contentTransform(), *group->clip()));
+        if (shown.empty()) return;
+        for (int i = 0; i < group->numChildren(); ++i) collect(group->child(i), shown, out);
         return;
     }
-    const Rect b = o.contentBounds();
-    if (b.right() < stage.x || b.bottom() < stage.y || b.x > stage.right() || b.y > stage.bottom()) return;
+    const Rect visible = overlap(o.contentBounds(), shown);
+    if (visible.width < 0 || visible.height < 0) return;
     if (const auto* text = dynamic_cast<const Text*>(&o)) {
-        if (!text->text().empty()) out.push_back({&o, text->text(), true});
+        if (!text->text().empty()) out.push_back({&o, text->text(), true, visible});
     } else if (const auto* bitmap = dynamic_cast<const BitmapText*>(&o)) {
-        if (!bitmap->text().empty()) out.push_back({&o, bitmap->text(), true});
+        if (!bitmap->text().empty()) out.push_back({&o, bitmap->text(), true, visible});
     } else if (const auto* image = dynamic_cast<const Image*>(&o)) {
-        out.push_back({&o, image->path(), false});
+        out.push_back({&o, image->path(), false, visible});
     }
 }
 
@@ -74,7 +84,7 @@ std::optional<Vec2> centreOf(const Stage& stage, const std::string& name) {
     const auto seen = seenOnStage(stage);
     for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
         if (it->name != name) continue;
-        const Rect b = it->object->contentBounds();
+        const Rect& b = it->visible;
         return Vec2{b.x + b.width / 2, b.y + b.height / 2};
     }
     return std::nullopt;

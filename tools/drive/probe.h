@@ -14,12 +14,14 @@ struct Seen {
     const engine::DisplayObject* object;
     std::string name;  // a text's words, or a picture's path
     bool isText;
+    engine::Rect visible;  // the part of its bounds on the stage and inside every clip above it
 };
 
-// Shown objects (not hidden, not fully transparent, themselves or above) that overlap the stage.
+// Shown objects (not hidden, not fully transparent, themselves or above) that overlap the stage and
+// are not clipped away.
 std::vector<Seen> seenOnStage(const engine::Stage& stage);
 
-// The centre, in stage points, of the topmost shown text or picture called `name`.
+// The centre, in stage points, of the visible part of the topmost shown text or picture `name`.
 std::optional<engine::Vec2> centreOf(const engine::Stage& stage, const std::string& name);
 
 // Whether a scene, the overlay, the top popup or a shown text is called `name`.

@@ -6,7 +6,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,22 +35,77 @@ private:
     Mix_Chunk* chunk_;
 };
 
+// Standard error, while one lives, goes to a scratch file; when it ends, every line but those
+// starting with `prefix` passes on. A file rather than a pipe, so no writer can ever block.
+class HeldBackLines {
+public:
+    explicit HeldBackLines(std::string prefix) : prefix_(std::move(prefix)), file_(std::tmpfile()) {
+        if (file_ == nullptr) return;
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        if (saved_ < 0 || ::dup2(::fileno(file_), STDERR_FILENO) < 0) restore();
+    }
+    HeldBackLines(const HeldBackLines&) = delete;
+    HeldBackLines& operator=(const HeldBackLines&) = delete;
+    ~HeldBackLines() {
+        if (file_ == nullptr) return;
+        const bool held = saved_ >= 0;
+        restore();
+        if (held) passOn();
+        std::fclose(file_);
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    void passOn() {
+        std::rewind(file_);
+        std::array<char, 1024> line{};
+        while (std::fgets(line.data(), line.size(), file_) != nullptr) {
+            if (std::string_view(line.data()).starts_with(prefix_)) continue;
+            std::fputs(line.data(), stderr);
+        }
+    }
+
+    std::string prefix_;
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+// SDL's sound and the mixer, open at the game's rate; the reason when they cannot be.
+std::optional<std::string> startMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fmt::format("no sound device ({})", SDL_GetError());
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        std::string why = fmt::format("this SDL_mixer cannot decode MP3 ({})", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return why;
+    }
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        std::string why = fmt::format("no sound device ({})", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return why;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("sound: no sound device ({}); playing silently", SDL_GetError());
-        return nullptr;
+    std::optional<std::string> failure;
+    {
+        // With no sound card libasound writes a page of its own diagnostics while SDL probes for
+        // one; the game's single line below says all of it.
+        const HeldBackLines alsa("ALSA lib ");
+        failure = startMixer();
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        log("sound: this SDL_mixer cannot decode MP3 ({}); playing silently", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-        log("sound: no sound device ({}); playing silently", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (failure) {
+        log("sound: {}; playing silently", *failure);
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 
 namespace engine {
@@ -110,6 +112,24 @@ std::vector<std::string> wrapParagraph(const std::string& paragraph, float width
     }
     lines.push_back(std::move(current));
     return lines;
+}
+
+// The bounding rectangle, in pixels, of a mask's light and opaque pixels.
+std::optional<Rect> lightPart(const SDL_Surface& rgba) {
+    int left = rgba.w, top = rgba.h, right = -1, bottom = -1;
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x) {
+            const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+            if (p[3] < 128 || p[0] + p[1] + p[2] < 3 * 128) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    return Rect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                static_cast<float>(bottom - top + 1)};
 }
 
 }  // namespace
@@ -382,6 +402,33 @@ const BitmapFont* SdlResources::bitmapFont(std::string_view name) {
         }
     }
     return bitmapFonts_.emplace(std::string(name), std::move(font)).first->second.get();
+}
+
+std::optional<Rect> SdlResources::maskWindow(std::string_view path) {
+    if (const auto it = maskWindows_.find(path); it != maskWindows_.end()) return it->second;
+    std::optional<Rect> window;
+    const ImageInfo* info = image(path);
+    const auto file = info ? directories_.findResource(path) : std::nullopt;
+    SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (rgba) {
+        window = lightPart(*rgba);
+        if (window) {
+            // From the picture's pixels to points about its centre.
+            const Vec2 perPixel{info->naturalSize.x / static_cast<float>(rgba->w),
+                                info->naturalSize.y / static_cast<float>(rgba->h)};
+            window = Rect{window->x * perPixel.x - info->naturalSize.x / 2,
+                          window->y * perPixel.y - info->naturalSize.y / 2, window->width * perPixel.x,
+                          window->height * perPixel.y};
+        } else {
+            reportMissing(fmt::format("mask {} shows nothing: it has no white in it", path));
+        }
+        SDL_FreeSurface(rgba);
+    } else if (info) {
+        reportMissing(fmt::format("mask {} cannot be read: {}", path, IMG_GetError()));
+    }
+    return maskWindows_.emplace(std::string(path), window).first->second;
 }
 
 void SdlResources::releaseUnused() {

@@ -41,6 +41,7 @@ public:
     const ImageInfo* image(std::string_view path) override;
     TextLayout layoutText(const TextStyle& style, std::string_view text, float wrapWidth) override;
     const BitmapFont* bitmapFont(std::string_view name) override;
+    std::optional<Rect> maskWindow(std::string_view path) override;
     void releaseUnused() override;
 
     // For the canvas. The picture's texture, decoded now if need be, in the copy best drawn when
@@ -92,6 +93,7 @@ private:
     std::uint64_t frame_ = 0;
 
     std::map<std::string, std::unique_ptr<BitmapFont>, std::less<>> bitmapFonts_;  // null: not to be had
+    std::map<std::string, std::optional<Rect>, std::less<>> maskWindows_;
 };
 
 }  // namespace engine

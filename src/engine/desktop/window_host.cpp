@@ -26,8 +26,14 @@ Expected<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const Window
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         return unexpected(std::string("no display to open the game's window on (DISPLAY is not set)"));
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return unexpected(std::string("no display to open the game's window on (") + SDL_GetError() + ")");
+    // With no Wayland display, X is the only way to a window: asking for it alone spares the
+    // other drivers' probing, which writes chatter of its own to standard error.
+    const char* x11 = SDL_getenv("DISPLAY");
+    if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const std::string where = x11 ? std::string(" ") + x11 : std::string();
+        return unexpected("no display to open the game's window on (cannot open the display" + where + ")");
+    }
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
         SDL_Quit();
@@ -76,6 +82,10 @@ Vec2 WindowHost::outputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+DeviceInfo WindowHost::deviceInfo() const {
+    return {SDL_GetPlatform(), "device", [this] { return outputSize(); }};
 }
 
 void WindowHost::touch(Runtime& runtime, TouchPhase phase, int finger, Vec2 windowPoint) {

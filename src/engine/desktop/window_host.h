@@ -36,6 +36,9 @@ public:
     WindowHost& operator=(const WindowHost&) = delete;
 
     SdlResources& resources() { return *resources_; }
+    // The platform's name and the window's size in pixels, for the game's device queries. The
+    // host must outlive the run it describes.
+    DeviceInfo deviceInfo() const;
     // Runs the game until it exits or the window is closed.
     void run(Runtime& runtime);
 

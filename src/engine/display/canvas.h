@@ -5,6 +5,7 @@
 #include "engine/base/geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ public:
     virtual TextLayout layoutText(const TextStyle& style, std::string_view text, float wrapWidth) = 0;
     // A bitmap font by its base name, following the "-hd" rule; nullptr when it cannot be read.
     virtual const BitmapFont* bitmapFont(std::string_view name) = 0;
+    // The part of a mask picture that shows (its light, opaque pixels) as a rectangle in points
+    // about the picture's centre; nothing when the picture cannot be read or shows nothing.
+    virtual std::optional<Rect> maskWindow(std::string_view path) {
+        (void)path;
+        return std::nullopt;
+    }
     // Textures that no drawing has used since the last call may be let go.
     virtual void releaseUnused() {}
 };

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -69,6 +70,18 @@ bool Group::contains(const DisplayObject& descendant) const {
 void Group::removeAll() {
     if (removed()) return;  // a removed group keeps its children until it is freed
     while (!children_.empty()) children_.back()->removeSelf();
+}
+
+bool Group::setMask(std::string_view picture, Vec2 scale, Vec2 centre) {
+    const auto window = context().resources.maskWindow(picture);
+    if (!window) {
+        clip_.reset();
+        return false;
+    }
+    const float x0 = centre.x + window->x * scale.x, x1 = centre.x + window->right() * scale.x;
+    const float y0 = centre.y + window->y * scale.y, y1 = centre.y + window->bottom() * scale.y;
+    clip_ = Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    return true;
 }
 
 void Group::endLifetime() {

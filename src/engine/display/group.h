@@ -36,6 +36,10 @@ public:
     void removeAll();
 
     void setClip(std::optional<Rect> localRect) { clip_ = localRect; }
+    // Masks the group with a mask picture (white shows, black hides) centred on `centre` and
+    // scaled by `scale`, in local points: its light part becomes the clip rectangle. False, and
+    // the group left unclipped, when the picture cannot be read.
+    bool setMask(std::string_view picture, Vec2 scale = {1, 1}, Vec2 centre = {});
     const std::optional<Rect>& clip() const { return clip_; }
 
     Vec2 size() const override;

@@ -65,9 +65,10 @@ void Runtime::startServices() {
     } else if (p.onMissing) {
         p.onMissing("settings.json does not exist");
     }
+    device_.emplace(std::move(p.device));
     services_ = std::make_unique<Services>(Services{*p.http, *p.reachability, *p.pictureDownload, *links_,
                                                     *ads_, analytics_, socialNetwork_, gameService_,
-                                                    storeReview_, webView_, mail_, settings_});
+                                                    storeReview_, webView_, mail_, *device_, settings_});
 }
 
 Runtime::~Runtime() {

@@ -22,6 +22,7 @@
 #include "engine/services/accounts.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/analytics.h"
+#include "engine/services/device.h"
 #include "engine/services/house_ads.h"
 #include "engine/services/http.h"
 #include "engine/services/links.h"
@@ -58,6 +59,7 @@ struct Platform {
     std::unique_ptr<PictureDownload> pictureDownload{};  // offline when empty
     Links::Opener openLink{};                            // written to the console when empty
     HouseAdOptions ads{};
+    DeviceInfo device{};  // a fixed desktop with no window unless the host says otherwise
     // Hears of each resource the game asked for and did not find (sounds, settings); pictures and
     // fonts report through the resources themselves.
     std::function<void(std::string_view what)> onMissing{};
@@ -76,6 +78,7 @@ struct Services {
     StoreReview& storeReview;
     WebView& webView;
     Mail& mail;
+    Device& device;
     const Settings& settings;
 };
 
@@ -171,6 +174,7 @@ private:
     NoStoreReview storeReview_;
     NoWebView webView_;
     NoMail mail_;
+    std::optional<Device> device_;
     std::unique_ptr<Services> services_;
     ScriptHooks hooks_;
 

@@ -2,6 +2,11 @@
 #include "engine/desktop/font_table.h"
 #include "engine/desktop/sdl_resources.h"
 #include "engine/desktop/software_target.h"
+#include "engine/display/group.h"
+#include "engine/display/transitions.h"
+#include "engine/time/scheduler.h"
+
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,36 @@ TEST_F(ResourcesFixture, WhatCannotBeHadIsReportedOnceByName) {
     EXPECT_NE(reported[1].find("image/broken.png"), std::string::npos);
     EXPECT_NE(reported[3].find("nofont-hd.fnt"), std::string::npos)
         << "a 640-pixel-high output takes the -hd font";
+}
+
+// A 40 by 20 pixel mask laid out at 20 by 10 points: black, with white over `white` (pixels).
+void writeMask(const fs::path& file, SDL_Rect white) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 255));
+    if (white.w > 0) SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+TEST_F(ResourcesFixture, AMaskPictureClipsAGroupToItsWhitePart) {
+    writeMask(dir / "image/mask.png", {4, 2, 32, 16});
+    writeMask(dir / "image/black.png", {0, 0, 0, 0});
+    std::ofstream(dir / "images.json") << R"({"image/mask.png": [20, 10], "image/black.png": [20, 10]})";
+    SdlResources resources = make(target->renderer());
+    Scheduler scheduler;
+    Transitions transitions(scheduler);
+    DisplayContext context{resources, scheduler, transitions};
+    Group group(context);
+
+    ASSERT_TRUE(group.setMask("image/mask.png", {1, 1.5f}, {240, 160}));
+    EXPECT_EQ(group.clip(), (Rect{232, 154, 16, 12}))
+        << "white from (4, 2) px is (-8, -4) points from the centre";
+    for (const char* unusable : {"image/black.png", "image/broken.png", "image/none.png"}) {
+        EXPECT_FALSE(group.setMask(unusable)) << unusable;
+        EXPECT_FALSE(group.clip()) << unusable;
+    }
+    ASSERT_EQ(reported.size(), 3u);
+    EXPECT_NE(reported[0].find("image/black.png shows nothing"), std::string::npos) << reported[0];
 }
 
 TEST_F(ResourcesFixture, TextWrapsBetweenWordsAndMeasuresTheSameAtAnyOutputSize) {

@@ -90,7 +90,8 @@ TEST_F(Drive, ABadLineOrOptionStopsBeforeAnythingRunsWithStatusTwo) {
           Case{"until loadingMenu\n", "", "line 1: a name goes in double quotes"},
           Case{"wait -5\n", "", "line 1: MS must not be negative"}, Case{"tap \"unclosed\n", "", "line 1:"},
           Case{"picture shot.jpg\n", "", "line 1:"}, Case{"state\n", "--seed many", "--seed"},
-          Case{"state\n", "--clock 2030-01-01", "--clock"},
+          Case{"state\n", "--clock 2030-01-01", "--clock"}, Case{"state\n", "--seed -1", "--seed"},
+          Case{"state\n", "--assets /nonexistent", "--assets"},
           Case{"state\n", "--frobnicate", "--frobnicate"}}) {
         const Outcome r = drive(c.script, c.options);
         EXPECT_EQ(r.status, 2) << c.script << c.options;
