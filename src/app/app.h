@@ -17,6 +17,7 @@ public:
 
     Game& game() { return game_; }
     Menus& menus() { return menus_; }
+    Economy& economy() { return economy_; }
 
 private:
     void registerScenes();

@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/game.h"
 #include "economy/economy.h"
+#include "economy/ink.h"
 #include "economy/layout.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
@@ -20,14 +21,13 @@ constexpr float stripY = 16;
 constexpr Vec2 boxSize{90, 26};
 constexpr Vec2 plusSize{22, 22};
 constexpr float coinsX = 150, gemsX = 262, energyX = 374;
-constexpr Color brown = Color::rgb255(112, 62, 30);
-constexpr Color darkBrown = Color::rgb255(78, 42, 18);
-constexpr Color grey = Color::rgb255(96, 96, 96);
+// The numbers stand between a box's icon and its plus sign, shrinking to fit there.
+constexpr float numberOffset = 7, numberRoom = 52;
 
 BitmapText& counterLabel(Group& strip, float boxX) {
     auto& label = strip.add<BitmapText>(std::string(tuunelfont), "0", TextAlign::Center);
     label.setScale(menuLabelScale);
-    label.setPosition({boxX + 10, stripY});
+    label.setPosition({boxX + numberOffset, stripY});
     return label;
 }
 
@@ -47,14 +47,17 @@ CounterStrip::CounterStrip(DisplayContext& context, Economy& economy, bool cover
                         .size = {106, 41}};
         auto& cover =
             add<GuardedButton>(look, Guard::make(game.runtime.scheduler(), 1500ms), [this] { energyTap(); });
-        cover.setAlpha(0.01f);
+        // Invisible, yet it takes the taps meant for Play.
+        cover.setAlpha(0);
+        cover.setHitTestableWhenTransparent(true);
         playUp = cover;
     }
     if (outOfEnergy) addHint();
     addEnergyBoxes();
 
-    cointext = &addBalanceLabel(game, *this, Currency::coins, {coinsX + 10, stripY}, menuLabelScale);
-    gemstext = &addBalanceLabel(game, *this, Currency::gems, {gemsX + 10, stripY}, menuLabelScale);
+    cointext =
+        &addBalanceLabel(game, *this, Currency::coins, {coinsX + numberOffset, stripY}, menuLabelScale);
+    gemstext = &addBalanceLabel(game, *this, Currency::gems, {gemsX + numberOffset, stripY}, menuLabelScale);
     energytext = &counterLabel(*this, energyX);
     remainingTime = &add<Text>("", TextStyle{std::string(fontName), 12, TextAlign::Center});
     remainingTime->setPosition({energyX, 38});
@@ -128,10 +131,10 @@ void CounterStrip::addHint() {
     };
     const TextStyle style{std::string(fontName), 12, TextAlign::Center};
     auto& first = hint.add<Text>("It Looks Like You Don't Have Energy!", style);
-    first.setFillColor(darkBrown);
+    first.setFillColor(ink::darkBrown);
     first.setPosition({330, 108});
     auto& second = hint.add<Text>("Tap The Icon To Reload Energy.", style);
-    second.setFillColor(darkBrown);
+    second.setFillColor(ink::darkBrown);
     second.setPosition({330, 128});
     // Upside down, so that it points up at the energy box; it bobs for as long as it exists.
     auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{34, 46});
@@ -150,6 +153,8 @@ void CounterStrip::redraw() {
     const Wallet& wallet = economy_.game.wallet;
     const int energy = wallet.energy();
     energytext->setText(std::to_string(energy));
+    for (auto* label : {cointext, gemstext, energytext})
+        label->setScale(fitScale(label->width(), menuLabelScale, numberRoom));
     const bool full = energy >= totalEnergy, low = energy <= 2;
     energyBoxButton1->setVisible(full);
     addenergyBoxButton1->setVisible(full);
@@ -187,12 +192,12 @@ engine::Group& freeRefillPopup(Economy& economy) {
     popup.panel("image/energy/refill/back.png", {240, 165}, {362, 267});
     popup.titlePlate({240, 42});
     popup.title("Free Energy Reload", 0.5f);
-    popup.lines({"It Seems You Need More Energy", "To Continue Playing."}, {13, brown, 240, 84, 17});
+    popup.lines({"It Seems You Need More Energy", "To Continue Playing."}, {13, ink::brown, 240, 84, 17});
     popup.picture("image/energy/refill/text_back.png", {200, 142}, Vec2{200, 58});
-    popup.text("Let's Refill Your Energy, This First Refill Is On Us.", 13, grey, {200, 142}, {}, 150);
+    popup.text("Let's Refill Your Energy, This First Refill Is On Us.", 13, ink::grey, {200, 142}, {}, 150);
     popup.picture("image/energy/Funny.png", {352, 150}, Vec2{84, 84});
 
-    auto& got = popup.text("You've Got", 13, brown, {0, 0});
+    auto& got = popup.text("You've Got", 13, ink::brown, {0, 0});
     auto& box = popup.picture("image/energy/bacsk.png", {0, 0}, Vec2{36, 26});
     auto& bottle = popup.picture("image/energy/energy_boolle.png", {0, 0}, Vec2{30, 36});
     auto& free = popup.group().add<BitmapText>(std::string(patua4red), "Free", TextAlign::Center);

@@ -6,6 +6,7 @@
 #include "core/popup_kit.h"
 #include "economy/counter_strip.h"
 #include "economy/economy.h"
+#include "economy/ink.h"
 #include "economy/layout.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
@@ -17,8 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Color grey = Color::rgb255(96, 96, 96);
-constexpr Color darkBrown = Color::rgb255(78, 42, 18);
 constexpr Vec2 reloadSize{149, 46};
 
 // How the last energy or shop overlay ended, for the boost screen.
@@ -43,20 +42,25 @@ void disable(GuardedButton& button, Vec2 coverSize) {
     swallowInput(cover);
 }
 
+// The backdrop, the panel and the titled plate that both overlays stand on.
+void refillFrame(Popup& popup, std::string title, float scale) {
+    popup.backdrop(0.9f);
+    popup.panel("image/levelcomp/backBg.png", {240, 162}, {340, 240});
+    popup.titlePlate({240, 46});
+    popup.title(std::move(title), scale);
+}
+
 }  // namespace
 
 void GetEnergy::create(const SceneEvent&) {
     Game& game = economy_.game;
     Popup popup(game, std::string(getEnergyScene), view());
-    popup.backdrop(0.9f);
-    popup.panel("image/levelcomp/backBg.png", {240, 162}, {340, 240});
-    popup.titlePlate({240, 46});
-    popup.title("Want More Energy?", 0.4f);
+    refillFrame(popup, "Want More Energy?", 0.4f);
     popup.picture("image/energy/bottle.png", {240, 112}, Vec2{90, 96});
     buildStatusRow(popup.group());
 
     popup.picture("image/energy/back.png", {240, 216}, Vec2{250, 32});
-    auto& offer = popup.text("Reload To Max For ", 14, grey, {0, 0});
+    auto& offer = popup.text("Reload To Max For ", 14, ink::grey, {0, 0});
     auto& price = numberOn(popup.group(), std::to_string(gemsPerRefill), 0.7f);
     auto& gem = popup.picture("image/energy/gems.png", {0, 0}, Vec2{21, 20});
     layRow({&offer, &price, &gem}, {240, 216}, 3);
@@ -76,7 +80,7 @@ void GetEnergy::buildStatusRow(Group& group) {
     const TextStyle style{std::string(fontName), 14, TextAlign::Center};
     auto text = [&group, &style](std::string words) -> Text& {
         auto& t = group.add<Text>(std::move(words), style);
-        t.setFillColor(grey);
+        t.setFillColor(ink::grey);
         return t;
     };
     auto& got = text("You've Got ");
@@ -87,7 +91,7 @@ void GetEnergy::buildStatusRow(Group& group) {
     auto& in = text("in");
     auto& time = group.add<Text>("", TextStyle{std::string(fontName), 20, TextAlign::Center});
     time.setScale(0.8f);
-    time.setFillColor(grey);
+    time.setFillColor(ink::grey);
     number_ = numberOn(group, "0", 0.8f);
     auto& plusOne = numberOn(group, "+1", 0.8f);
     time_ = time;
@@ -139,12 +143,9 @@ void GetEnergy::reload() {
 void NoEnergyLeft::create(const SceneEvent&) {
     Game& game = economy_.game;
     Popup popup(game, std::string(noEnergyLeftScene), view());
-    popup.backdrop(0.9f);
-    popup.panel("image/levelcomp/backBg.png", {240, 162}, {340, 240});
-    popup.titlePlate({240, 46});
-    popup.title("No Energy Left", 0.5f);
-    popup.text("Ask Your Friends For Energy Or Get Energy Instantly With Gems.", 16, darkBrown, {240, 100},
-               {}, 260);
+    refillFrame(popup, "No Energy Left", 0.5f);
+    popup.text("Ask Your Friends For Energy Or Get Energy Instantly With Gems.", 16, ink::darkBrown,
+               {240, 100}, {}, 260);
     popup.picture("image/energy/bottleplus.png", {240, 172}, Vec2{90, 96});
 
     auto& button = popup.button({"", "image/energy/relode-energy.png", {240, 252}, reloadSize},

@@ -7,6 +7,7 @@
 #include "core/popup_kit.h"
 #include "core/toasts.h"
 #include "economy/economy.h"
+#include "economy/ink.h"
 #include "economy/layout.h"
 #include "economy/video_offer.h"
 #include "engine/display/sprite.h"
@@ -20,8 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Color brown = Color::rgb255(112, 62, 30);
-constexpr Color darkRed = Color::rgb255(150, 20, 20);
 constexpr Rgb255 white{255, 255, 255};
 constexpr Vec2 videoButtonSize{122.7f, 44.8f};
 
@@ -42,7 +41,7 @@ void bonusFrame(Popup& popup) {
 // The box with the amount and the coins.
 void amountBox(Popup& popup) {
     popup.picture("hourlyBonus/bg-box.png", {240, 160}, Vec2{130, 46});
-    auto& amount = popup.text(std::to_string(hourlyBonusCoins), 25, darkRed, {0, 0});
+    auto& amount = popup.text(std::to_string(hourlyBonusCoins), 25, ink::darkRed, {0, 0});
     auto& coins = popup.picture("hourlyBonus/coins.png", {0, 0}, Vec2{44, 38});
     layRow({&amount, &coins}, {240, 160}, 8);
 }
@@ -102,11 +101,13 @@ Group& freeCoinsButton(Economy& economy, Group& parent, Vec2 at, BonusContext co
     economy.bonus.buttonBuilt();
     const bool large = context != BonusContext::other;
     auto& group = parent.add<Group>();
-    auto& freeCoins =
-        newStrokeText(group, "FREE COINS", at.x, at.y, fontName, large ? 10.f : 9.f, white, 1, {145, 42, 34});
+    // The lettering stands right of the coin that the button's picture carries at its left.
+    const float labelX = at.x + 8;
+    auto& freeCoins = newStrokeText(group, "FREE COINS", labelX, at.y, fontName, large ? 10.f : 9.f, white, 1,
+                                    {145, 42, 34});
     auto& time = group.add<Text>("", TextStyle{std::string(fontName), 8, TextAlign::Center});
     time.setFillColor(Color::rgb255(202, 241, 255));
-    time.setPosition({at.x, at.y + 6});
+    time.setPosition({labelX, at.y + 6});
     const ButtonLabels labels{freeCoins, time, freeCoins.y()};
     game.runtime.events().listen([labels](const HourlyBonusChanged& change) { showState(labels, change); },
                                  group.lifetime());
@@ -151,9 +152,9 @@ Group& timeStampView(Economy& economy, std::function<void()> claimAction) {
     Game& game = economy.game;
     Popup popup(game, "timeStampGroup");
     bonusFrame(popup);
-    auto& before = popup.text("You've Earned ", 15, brown, {0, 0});
-    auto& amount = popup.text(std::to_string(hourlyBonusCoins), 15, brown, {0, 0});
-    auto& after = popup.text(" FREE Coins!", 15, brown, {0, 0});
+    auto& before = popup.text("You've Earned ", 15, ink::brown, {0, 0});
+    auto& amount = popup.text(std::to_string(hourlyBonusCoins), 15, ink::brown, {0, 0});
+    auto& after = popup.text(" FREE Coins!", 15, ink::brown, {0, 0});
     layRow({&before, &amount, &after}, {240, 108}, 0);
     amountBox(popup);
     const Ref<Group> group = popup.group();
@@ -173,10 +174,10 @@ Group& timeStampView1(Economy& economy, std::function<void()> onChange, BonusCon
     Game& game = economy.game;
     Popup popup(game, "timeStampGroup1");
     bonusFrame(popup);
-    auto& claim =
-        popup.text("Claim " + std::to_string(hourlyBonusCoins) + " FREE Coins! After", 14, brown, {0, 0});
-    auto& time = popup.text(economy.bonus.time(), 12, brown, {0, 0});
-    auto& unit = popup.text("time", 12, brown, {0, 0});
+    auto& claim = popup.text("Claim " + std::to_string(hourlyBonusCoins) + " FREE Coins! After", 14,
+                             ink::brown, {0, 0});
+    auto& time = popup.text(economy.bonus.time(), 12, ink::brown, {0, 0});
+    auto& unit = popup.text("time", 12, ink::brown, {0, 0});
     const Vec2 lineAt{240, 108};
     layRow({&claim, &time, &unit}, lineAt, 4);
     amountBox(popup);
@@ -199,20 +200,8 @@ Group& timeStampView1(Economy& economy, std::function<void()> onChange, BonusCon
                            {"Note", {"Unable To Load Video.", "Please Try Again Later!"}, false});
             });
         newStrokeText(button, "FREE COINS", 0, 0, fontName, 13, white, 1, {126, 7, 0});
-        auto sheet = ImageSheet::grid("image/greenButton.png", {128, 128}, 6, {384, 256});
-        auto& shine = button.add<Sprite>(
-            sheet, std::vector<SpriteSequence>{
-                       {.name = "shine", .start = 1, .count = 6, .time = 500ms, .loopCount = 1}});
-        shine.setSize(videoButtonSize);
-        shine.setAlpha(0.5f);
-        shine.setVisible(false);
-        shine.after(1500ms, [s = Ref<Sprite>(shine)] {
-            if (s) shineAnimation(*s);
-        });
-        for (int i = 0; i < 4; ++i) {
-            const float to = i % 2 == 0 ? 1.1f : 1.f;
-            button.transition({.xScale = to, .yScale = to, .time = 300ms, .delay = Millis(300 * i)});
-        }
+        addShine(button, videoButtonSize);
+        pulse(button);
         auto& arrow = popup.picture("hourlyBonus/arrow.png", {378, 222}, Vec2{30, 24});
         arrow.transition({.x = 373, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
     }

@@ -35,37 +35,38 @@ Refusal noScene() {
 }  // namespace
 
 void addEconomyOpeners(Openers& openers, Economy& economy) {
+    Game& game = economy.game;
     for (std::string_view overlay : {getEnergyScene, noEnergyLeftScene}) {
-        openers.add(std::string(overlay), [overlay, &game = economy.game]() -> Refusal {
+        openers.add(std::string(overlay), [&game, overlay]() -> Refusal {
             game.runtime.scenes().showOverlay(overlay, {.isModal = true});
             return std::nullopt;
         });
     }
-    openers.add(std::string(shopScreen), [&game = economy.game]() -> Refusal {
+    openers.add(std::string(shopScreen), [&game]() -> Refusal {
         game.runtime.scenes().showOverlay(shopScreen, {.isModal = true, .params = ShopParams{}});
         return std::nullopt;
     });
-    openers.add("energyDisplay", [&economy, &game = economy.game]() -> Refusal {
+    openers.add("energyDisplay", [&economy, &game]() -> Refusal {
         auto* view = currentView(game);
         if (!view) return noScene();
         energyDisplay(economy, *view, true);
         return std::nullopt;
     });
-    openers.add("getFreeEnergy", [&economy, &game = economy.game]() -> Refusal {
+    openers.add("getFreeEnergy", [&economy]() -> Refusal {
         freeRefillPopup(economy).setAlpha(1);
         return std::nullopt;
     });
-    openers.add("freeCoinsButton", [&economy, &game = economy.game]() -> Refusal {
+    openers.add("freeCoinsButton", [&economy, &game]() -> Refusal {
         auto* view = currentView(game);
         if (!view) return noScene();
         freeCoinsButton(economy, *view);
         return std::nullopt;
     });
-    openers.add("timeStampView", [&economy, &game = economy.game]() -> Refusal {
+    openers.add("timeStampView", [&economy]() -> Refusal {
         timeStampView(economy, [&economy] { claimHourlyBonus(economy, BonusContext::menu, {}); }).setAlpha(1);
         return std::nullopt;
     });
-    openers.add("timeStampView1", [&economy, &game = economy.game]() -> Refusal {
+    openers.add("timeStampView1", [&economy]() -> Refusal {
         timeStampView1(economy, {}).setAlpha(1);
         return std::nullopt;
     });

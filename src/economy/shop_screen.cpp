@@ -32,14 +32,6 @@ bool isCoins(Currency item) {
     return item == Currency::coins;
 }
 
-// Grows twice and settles, as the video buttons do to catch the eye.
-void pulse(DisplayObject& button) {
-    for (int i = 0; i < 4; ++i) {
-        const float to = i % 2 == 0 ? 1.1f : 1.f;
-        button.transition({.xScale = to, .yScale = to, .time = 300ms, .delay = Millis(300 * i)});
-    }
-}
-
 }  // namespace
 
 void setShopRewards(Economy& economy) {
@@ -80,8 +72,10 @@ void ShopScreen::create(const SceneEvent& e) {
     buildTab(page(Currency::gems), view, 200);
     select(params_.item);
     buildBack(view);
-    freeCoinsButton(economy_, view, {120, 20}, BonusContext::shop,
-                    [this] { redrawBalance(page(Currency::coins)); });
+    // The bonus may call back after the shop has closed (a claim's delay, a video's reward).
+    freeCoinsButton(economy_, view, {120, 20}, BonusContext::shop, [this, life = lifetime().watch()] {
+        if (!life.expired()) redrawBalance(page(Currency::coins));
+    });
     // The balances follow every change of the wallet while the shop is open.
     game.runtime.events().listen(
         [this](const WalletChanged&) {
@@ -124,16 +118,7 @@ void ShopScreen::buildPage(Page& p, Group& parent) {
     const std::string label = coins ? "+" + std::to_string(freeCoinsRewardWatchVideo) + " Free Coins"
                                     : "+" + std::to_string(freeGemsRewardWatchVideo) + " Free Gem";
     newText(button, label, fontName, 11, kWhite, 1, labelOutline);
-    auto sheet = ImageSheet::grid("image/greenButton.png", {128, 128}, 6, {384, 256});
-    auto& shine = button.add<Sprite>(
-        sheet, std::vector<SpriteSequence>{
-                   {.name = "shine", .start = 1, .count = 6, .time = 500ms, .loopCount = 1}});
-    shine.setSize(videoButtonSize);
-    shine.setAlpha(0.5f);
-    shine.setVisible(false);
-    shine.after(1500ms, [s = Ref<Sprite>(shine)] {
-        if (s) shineAnimation(*s);
-    });
+    addShine(button, videoButtonSize);
     pulse(button);
     button.every(2500ms, [b = Ref<GuardedButton>(button)] {
         if (b) pulse(*b);

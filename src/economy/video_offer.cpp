@@ -2,7 +2,9 @@
 
 #include "core/alerts.h"
 #include "core/game.h"
+#include "core/outlined_text.h"
 #include "core/popup_kit.h"
+#include "engine/display/sprite.h"
 #include "engine/display/transitions.h"
 
 namespace gw {
@@ -44,6 +46,26 @@ void offerVideo(Game& game, VideoReward code, const VideoMissingNote& note) {
         alert.transition({.x = at.x, .y = at.y, .xScale = 1.05f, .yScale = 1.05f, .alpha = 1, .time = 200ms});
     } else {
         popIn(alert);
+    }
+}
+
+void addShine(Group& button, Vec2 size) {
+    auto sheet = ImageSheet::grid("image/greenButton.png", {128, 128}, 6, {384, 256});
+    auto& shine = button.add<Sprite>(
+        sheet, std::vector<SpriteSequence>{
+                   {.name = "shine", .start = 1, .count = 6, .time = 500ms, .loopCount = 1}});
+    shine.setSize(size);
+    shine.setAlpha(0.5f);
+    shine.setVisible(false);
+    shine.after(1500ms, [s = Ref<Sprite>(shine)] {
+        if (s) shineAnimation(*s);
+    });
+}
+
+void pulse(DisplayObject& button) {
+    for (int i = 0; i < 4; ++i) {
+        const float to = i % 2 == 0 ? 1.1f : 1.f;
+        button.transition({.xScale = to, .yScale = to, .time = 300ms, .delay = Millis(300 * i)});
     }
 }
 

@@ -26,6 +26,12 @@ struct VideoMissingNote {
 
 void offerVideo(Game& game, VideoReward code, const VideoMissingNote& note);
 
+// The flash that crosses a video button: a shine sprite over the whole button, hidden until the
+// shine cycle starts 1500 ms after the build.
+void addShine(engine::Group& button, engine::Vec2 size);
+// Grows to 1.1 and back twice, 300 ms a step, as video buttons do to catch the eye.
+void pulse(engine::DisplayObject& button);
+
 // The label of a video reward's toast: "You've earned 75 Coins for Watching Video."
 std::string earnedText(int amount, const std::string& what);
 
