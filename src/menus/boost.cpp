@@ -14,6 +14,7 @@
 #include "menus/boost_rules.h"
 #include "menus/instructions.h"
 #include "menus/menus.h"
+#include "menus/pieces.h"
 #include "menus/scene_keys.h"
 #include "menus/unlock_rules.h"
 
@@ -40,19 +41,6 @@ constexpr float playWithVideoX = 165;
 
 std::size_t tileOf(Power p) {
     return static_cast<std::size_t>(p) - 2;
-}
-
-Image& picture(Group& parent, std::string path, Vec2 centre, std::optional<Vec2> size = {}) {
-    auto& image = parent.add<Image>(std::move(path), size);
-    image.setPosition(centre);
-    return image;
-}
-
-Text& line(Group& parent, std::string text, float size, Vec2 centre, Color color = ink) {
-    auto& t = parent.add<Text>(std::move(text), TextStyle{std::string(fontName), size, TextAlign::Center});
-    t.setFillColor(color);
-    t.setPosition(centre);
-    return t;
 }
 
 }  // namespace
@@ -104,8 +92,8 @@ void Boost::layPanel() {
     auto& title = panel_->add<BitmapText>(std::string(titleFont), "Add Boosts!", TextAlign::Center);
     title.setScale(fitScale(title.width(), 0.55f, 220));
     title.setPosition({240, 66});
-    line(*panel_, fmt::format("Level {}", level_), 16, {240, 96});
-    line(*panel_, "Add Up To 3 Boosts Per Game", 12, {240, 116});
+    label(*panel_, fmt::format("Level {}", level_), 16, {240, 96}, ink);
+    label(*panel_, "Add Up To 3 Boosts Per Game", 12, {240, 116}, ink);
 }
 
 bool fillPowerOffer(Game& game, int level) {
@@ -137,7 +125,7 @@ void Boost::layTile(Power power, float x) {
     tile.group = group;
     if (!offered(row, unlocked(*game_.saves.gameData, power))) {
         picture(group, "image/boosts/power-bg-locked.png", {x, tileY}, Vec2{61, 63});
-        line(group, "Locked", 11, {x, tileY + 44}, kWhite);
+        label(group, "Locked", 11, {x, tileY + 44});
         return;
     }
     tile.plain = picture(group, "image/boosts/power-bg.png", {x, tileY}, Vec2{61, 63});
@@ -147,9 +135,9 @@ void Boost::layTile(Power power, float x) {
     tile.tick = picture(group, "image/boosts/select.png", {x + 24, tileY - 24}, Vec2{22, 22});
     picture(group, "image/boosts/coins-gems_back.png", {x, tileY + 44}, Vec2{58, 18});
     if (row->price == 1) {
-        line(group, "FREE", 12, {x, tileY + 44}, kWhite);
+        label(group, "FREE", 12, {x, tileY + 44}, kWhite);
     } else {
-        line(group, std::to_string(row->price), 12, {x - 8, tileY + 44}, kWhite);
+        label(group, std::to_string(row->price), 12, {x - 8, tileY + 44}, kWhite);
         picture(group, row->unit == Currency::gems ? "image/boosts/gems.png" : "image/boosts/coins.png",
                 {x + 18, tileY + 44}, Vec2{14, 14});
     }
@@ -215,7 +203,7 @@ void Boost::layPlay() {
     auto& cost = panel_->add<Group>();
     cost.setPosition({at.x + 64, at.y});
     picture(cost, "image/levelcomp/energy.png", {0, -8}, Vec2{12, 13});
-    line(cost, free ? "0" : "1", 13, {0, 9}, kWhite);
+    label(cost, free ? "0" : "1", 13, {0, 9}, kWhite);
 }
 
 void Boost::setPlayShown(bool shown) {

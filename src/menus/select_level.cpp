@@ -11,6 +11,7 @@
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/menus.h"
+#include "menus/pieces.h"
 #include "menus/scene_keys.h"
 #include "menus/unlock_rules.h"
 
@@ -33,12 +34,6 @@ Vec2 buttonCentre(int i) {
     const int row = ((i - 1) % levelPerEpiScrn) / 5;
     const float page = i > levelPerEpiScrn ? pageShift : 0;
     return {70 + 85.f * static_cast<float>(col) + page, 123 + 71.f * static_cast<float>(row)};
-}
-
-Image& picture(Group& parent, std::string path, Vec2 centre, std::optional<Vec2> size = {}) {
-    auto& image = parent.add<Image>(std::move(path), size);
-    image.setPosition(centre);
-    return image;
 }
 
 // A button's look before it pops in: small and clear, its stars smaller still.

@@ -10,6 +10,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "engine/widgets/slider.h"
 #include "menus/menus.h"
+#include "menus/pieces.h"
 
 #include <fmt/format.h>
 
@@ -22,19 +23,6 @@ namespace {
 
 constexpr Color ink = Color::rgb255(84, 44, 14);
 constexpr Millis linkDelay = 200ms;
-
-Image& picture(Group& parent, std::string path, Vec2 centre, std::optional<Vec2> size = {}) {
-    auto& image = parent.add<Image>(std::move(path), size);
-    image.setPosition(centre);
-    return image;
-}
-
-Text& label(Group& parent, std::string text, float size, Vec2 centre, Color color = ink) {
-    auto& t = parent.add<Text>(std::move(text), TextStyle{std::string(fontName), size, TextAlign::Center});
-    t.setFillColor(color);
-    t.setPosition(centre);
-    return t;
-}
 
 void setMusicVolume(Game& game, double volume) {
     auto& audio = game.audio;
@@ -125,7 +113,7 @@ void Setting::layStats() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float x = i % 2 == 0 ? 100.f : 235.f;
         const float y = i < 2 ? 180.f : 210.f;
-        auto& name = label(view(), rows[i].first, 11, {x + 40, y});
+        auto& name = label(view(), rows[i].first, 11, {x + 40, y}, ink);
         name.setAnchor({1, 0.5f});
         name.setX(x + 75);
         auto& plate = picture(view(), "image/setting/back-degit.png", {x + 112, y}, Vec2{64, 22});
@@ -156,7 +144,7 @@ void Setting::layLinks() {
             game_.runtime.scheduler().after(
                 linkDelay, [this, open] { open(game_).toFront(); }, lifetime());
         };
-        auto& text = label(view(), link.text, 13, {link.x, 258});
+        auto& text = label(view(), link.text, 13, {link.x, 258}, ink);
         const float half = text.width() / 2;
         std::vector<DisplayObject*> parts{
             &picture(view(), link.icon, {link.x - half - 18, 258}, Vec2{24, 24}), &text,

@@ -14,6 +14,7 @@
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/menus.h"
+#include "menus/pieces.h"
 #include "menus/scene_keys.h"
 #include "menus/unlock_popup.h"
 #include "menus/unlock_rules.h"
@@ -59,12 +60,6 @@ void startAdsOnce(Game& game) {
     if (game.app.isAdNetworkInitialized) return;
     game.app.isAdNetworkInitialized = true;
     game.ads.initAdNetworks();
-}
-
-Image& picture(Group& parent, std::string path, Vec2 centre, std::optional<Vec2> size = {}) {
-    auto& image = parent.add<Image>(std::move(path), size);
-    image.setPosition(centre);
-    return image;
 }
 
 // The stars of the tunnel's played levels.
