@@ -98,19 +98,19 @@ engine::Sprite& playOnce(engine::Group& world, engine::Vec2 at,
 
 }  // namespace
 
-Saw::Saw(engine::DisplayContext& context, Attempt& play, SawSpec spec)
-    : Image(context, std::string(lookOf(spec.kind).picture), lookOf(spec.kind).size),
-      LevelObject(play, {.name = Name::weapon, .type = sawTypeTag(spec.kind)}),
-      kind_(spec.kind),
-      added_(spec.added),
-      turn_(std::move(spec.turn)) {
-    setPosition(spec.at);
-    setRotation(spec.rotation);
+Saw::Saw(engine::DisplayContext& context, Attempt& play, SawSetup setup)
+    : Image(context, std::string(lookOf(setup.kind).picture), lookOf(setup.kind).size),
+      LevelObject(play, {.name = Name::weapon, .type = sawTypeTag(setup.kind)}),
+      kind_(setup.kind),
+      added_(setup.added),
+      turn_(std::move(setup.turn)) {
+    setPosition(setup.at);
+    setRotation(setup.rotation);
 }
 
-Saw& loadSaw(Attempt& attempt, SawSpec spec) {
-    const SawLook& look = lookOf(spec.kind);
-    auto& saw = attempt.world()->add<Saw>(attempt, std::move(spec));
+Saw& loadSaw(Attempt& attempt, SawSetup setup) {
+    const SawLook& look = lookOf(setup.kind);
+    auto& saw = attempt.world()->add<Saw>(attempt, std::move(setup));
     attempt.physics().addBody(saw, bodyFor(look));
     saw.timerID_ = saw.every(kRestCheck, [&saw] { saw.restCheck(); });
     return saw;

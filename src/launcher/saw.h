@@ -21,7 +21,7 @@ struct SawTurn {
     std::function<void()> showWeapon;  // the launcher's saw picture shows again
 };
 
-struct SawSpec {
+struct SawSetup {
     SawKind kind = SawKind::normal;
     std::optional<SawKind> added;  // the selected stock it came from; none for a tray or rescue saw
     engine::Vec2 at{};
@@ -32,7 +32,7 @@ struct SawSpec {
 class Saw : public engine::Image, public LevelObject, public engine::ContactListener {
 public:
     // Use loadSaw.
-    Saw(engine::DisplayContext& context, Attempt& play, SawSpec spec);
+    Saw(engine::DisplayContext& context, Attempt& play, SawSetup setup);
 
     engine::DisplayObject& display() override { return *this; }
     std::optional<SawKind> sawType() const override { return kind_; }
@@ -56,7 +56,7 @@ public:
     void postCollision(const engine::PostContact& contact) override;
 
 private:
-    friend Saw& loadSaw(Attempt& attempt, SawSpec spec);
+    friend Saw& loadSaw(Attempt& attempt, SawSetup setup);
     void restCheck();
     void payFirstContact(LevelObject& other);
     void bigSawHit(LevelObject& other);
@@ -74,7 +74,7 @@ private:
 };
 
 // A saw spinning, with its body, in the attempt's world group; firing gives it its push.
-Saw& loadSaw(Attempt& attempt, SawSpec spec);
+Saw& loadSaw(Attempt& attempt, SawSetup setup);
 
 // Whatever took a saw out of play (a booster, a mushroom bouncer, a laser bolt) retires it here;
 // anything that is not a saw in play is left alone.
