@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "core/constants.h"
 #include "core/popup_openers.h"
+#include "economy/screens.h"
 #include "engine/scenes/scene_manager.h"
 
 namespace gw {
@@ -18,6 +19,7 @@ void App::registerScenes() {
     auto& scenes = game_.runtime.scenes();
     scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
     scenes.add("menu", [this] { return std::make_unique<Menu>(game_); });
+    registerEconomyScenes(scenes, economy_);
 }
 
 void App::hookScripts() {
@@ -29,6 +31,7 @@ void App::hookScripts() {
         });
     }
     addPopupOpeners(game_);
+    addEconomyOpeners(game_.openers, economy_);
     auto& hooks = game_.runtime.scriptHooks();
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {

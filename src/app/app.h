@@ -2,6 +2,7 @@
 // The game on a runtime: start-up, the scenes by name, and the first scene. The window and the
 // headless driver both start the game through here, so both run the very same start-up.
 #include "core/game.h"
+#include "economy/economy.h"
 #include "engine/runtime/runtime.h"
 
 namespace gw {
@@ -14,12 +15,14 @@ public:
     App& operator=(const App&) = delete;
 
     Game& game() { return game_; }
+    Economy& economy() { return economy_; }
 
 private:
     void registerScenes();
     void hookScripts();
 
     Game game_;
+    Economy economy_{game_};
 };
 
 }  // namespace gw
