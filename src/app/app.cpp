@@ -1,11 +1,13 @@
 #include "app/app.h"
 
+#include "app/level_stand_in.h"
 #include "app/loading_menu.h"
-#include "app/menu.h"
 #include "core/constants.h"
 #include "core/popup_openers.h"
 #include "economy/screens.h"
 #include "engine/scenes/scene_manager.h"
+#include "menus/boost.h"
+#include "menus/screens.h"
 
 namespace gw {
 
@@ -18,13 +20,15 @@ App::App(engine::Runtime& runtime) : game_(runtime) {
 void App::registerScenes() {
     auto& scenes = game_.runtime.scenes();
     scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
-    scenes.add("menu", [this] { return std::make_unique<Menu>(game_); });
+    scenes.add("loading", [this] { return std::make_unique<LoadingStandIn>(game_); });
+    scenes.add("level", [this] { return std::make_unique<LevelStandIn>(game_); });
     registerEconomyScenes(scenes, economy_);
+    registerMenuScenes(scenes, menus_);
 }
 
 void App::hookScripts() {
     auto& scenes = game_.runtime.scenes();
-    for (const char* name : {"loadingMenu", "menu"}) {
+    for (const char* name : {"loadingMenu", "loading", "level"}) {
         game_.openers.add(name, [&scenes, name]() -> engine::Refusal {
             scenes.gotoScene(name);
             return std::nullopt;
@@ -32,6 +36,7 @@ void App::hookScripts() {
     }
     addPopupOpeners(game_);
     addEconomyOpeners(game_.openers, economy_);
+    addMenuOpeners(game_.openers, menus_);
     auto& hooks = game_.runtime.scriptHooks();
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {
@@ -43,6 +48,13 @@ void App::hookScripts() {
         }
         game_.consent.decline(game_);  // whatever is opened, the privacy screens would cover it
         return game_.openers.open(name);
+    };
+    hooks.startLevel = [this](int level) {
+        game_.consent.decline(game_);
+        return startLevelAsPlay(game_, level);
+    };
+    hooks.levelEntered = [&scenes] {
+        return scenes.sceneName(engine::SceneSlot::Current) == "level" && !scenes.busy();
     };
     hooks.popups = [this] { return game_.popups.names(); };
     hooks.attempt = [] { return std::string("null"); };

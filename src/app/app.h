@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "economy/economy.h"
 #include "engine/runtime/runtime.h"
+#include "menus/menus.h"
 
 namespace gw {
 
@@ -15,6 +16,7 @@ public:
     App& operator=(const App&) = delete;
 
     Game& game() { return game_; }
+    Menus& menus() { return menus_; }
     Economy& economy() { return economy_; }
 
 private:
@@ -23,6 +25,7 @@ private:
 
     Game game_;
     Economy economy_{game_};
+    Menus menus_{game_, economy_};
 };
 
 }  // namespace gw

@@ -61,7 +61,9 @@ TEST_F(StartupTest, TheBackKeyIsSwallowedOnReleaseWhileNoScreenHasTakenIt) {
 }
 
 TEST_F(StartupTest, AResumeReadsTheClockAndTheNetworkAgain) {
-    launch();
+    // Before the tunnel map, whose free-coins button moves the bonus clock on with game time.
+    start();
+    tick();
     EXPECT_TRUE(game().app.internet);
     EXPECT_TRUE(game().app.timeApplicationResume);
     EXPECT_EQ(game().app.timeStamp, game().deviceSeconds());

@@ -196,7 +196,8 @@ TEST_F(EconomyScreensTest, AnHourEndedInTheBackgroundTurnsTheCountdownIntoTheCla
     runFor(100ms);
     ASSERT_EQ(topPopup(), "timeStampGroup1");
     runtime().suspend();
-    clock.advance(std::chrono::hours(1));
+    // The bonus clock has counted the game's seconds since the launch, which this clock has not.
+    clock.advance(std::chrono::hours(1) + std::chrono::seconds(10));
     runtime().resume();
     runFor(1100ms);
     EXPECT_EQ(game().popups.names(), std::vector<std::string>{"timeStampGroup"});

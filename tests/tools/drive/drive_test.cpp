@@ -108,7 +108,7 @@ TEST_F(Drive, ACommandThatFailsExitsOneNamingItsLine) {
          {Case{"wait 10\ntap \"Nothing Like It\"\nstate\n", "line 2: tap \"Nothing Like It\""},
           Case{"until \"menu\" 300\n", "line 1: until \"menu\" 300: \"menu\" did not appear within 300 ms"},
           Case{"state\nshoot -60 20\n", "line 2: shoot -60 20: there is no launcher"},
-          Case{"level 3\n", "line 1: level 3: there are no levels"}}) {
+          Case{"level 3\n", "line 1: level 3: the tunnel map has not been entered yet"}}) {
         const Outcome r = drive(c.script);
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
