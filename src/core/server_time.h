@@ -1,6 +1,7 @@
 #pragma once
 // The time server's clock: one blocking HTTP GET of "/datekp.php", answered with a time text. A
-// request that fails or times out brings nothing, and the device's own time stands in.
+// request that fails or times out changes nothing: the last reply stands, or, when none ever came,
+// the device's own time.
 #include "core/device_time.h"
 
 #include <chrono>
@@ -17,7 +18,7 @@ namespace gw {
 inline constexpr std::chrono::milliseconds serverTimeTimeout{5000};
 
 struct ServerTimeReply {
-    std::optional<std::string> serverTime;  // the reply's text, when one came
+    std::optional<std::string> serverTime;  // the last reply's text, when one ever came
     DeviceSeconds serverTimestamp{};        // its time; the device's when there is none
     DeviceSeconds deviceTimestamp{};        // the device's clock as the request ended
 };

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace gw::testing {
 namespace {
 
@@ -123,7 +125,7 @@ TEST_F(ServerTimeTest, AnAnswerIsTheServersTime) {
     EXPECT_THAT(server.requests()[0], ::testing::HasSubstr("Content-Type: TEXT/PLAIN"));
 }
 
-TEST_F(ServerTimeTest, GarbageAndSilenceLeaveTheDevicesTime) {
+TEST_F(ServerTimeTest, GarbageLeavesTheDevicesTimeAndSilenceTheLastAnswer) {
     engine::testing::LoopbackServer garbage(
         [](const std::string&) { return engine::testing::httpAnswer(200, "<html>teapot</html>"); });
     serve(garbage);
@@ -133,15 +135,22 @@ TEST_F(ServerTimeTest, GarbageAndSilenceLeaveTheDevicesTime) {
     EXPECT_EQ(first.serverTimestamp, game().deviceSeconds());
     quit();
 
-    engine::testing::LoopbackServer silent([](const std::string&) { return std::nullopt; });
-    serve(silent);
+    // A server that answers once and then never again: the answer outlives the silence.
+    engine::testing::LoopbackServer onceThenSilent(
+        [answered = false](const std::string&) mutable -> std::optional<std::string> {
+            if (std::exchange(answered, true)) return std::nullopt;
+            return engine::testing::httpAnswer(200, "2030-06-01 08:00:00");
+        });
+    serve(onceThenSilent);
     launch();
+    EXPECT_EQ(game().getServerTime().serverTime, "2030-06-01 08:00:00");
     Console console;
     const auto started = std::chrono::steady_clock::now();
     const ServerTimeReply second = game().getServerTime();
     const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_FALSE(second.serverTime);
-    EXPECT_EQ(second.serverTimestamp, game().deviceSeconds());
+    EXPECT_EQ(second.serverTime, "2030-06-01 08:00:00") << "a request that brings nothing changes nothing";
+    EXPECT_EQ(timeToString(second.serverTimestamp), "2030-06-01 08:00:00");
+    EXPECT_EQ(second.deviceTimestamp, game().deviceSeconds());
     EXPECT_THAT(console.take(), ::testing::HasSubstr("no answer from the time server"));
     EXPECT_LT(waited, std::chrono::seconds(8)) << "the request gives up after five seconds";
 }
