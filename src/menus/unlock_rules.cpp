@@ -1,6 +1,7 @@
 #include "menus/unlock_rules.h"
 
 #include "core/constants.h"
+#include "world/level_outcome.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,6 @@ namespace gw {
 
 namespace {
 constexpr float swipeThreshold = 20;  // points a finger must travel to turn a page
-constexpr std::array<int, totalEpisode - 1> tunnelStars{65, 80, 85};
 constexpr std::array<std::optional<int>, totalEpisode> tunnelGemPrice{std::nullopt, std::nullopt, 40, 50};
 }  // namespace
 
@@ -36,7 +36,7 @@ int highestUnlockedLevel(const LevelData& progress) {
 }
 
 int starsToOpen(int tunnel) {
-    return tunnelStars.at(static_cast<std::size_t>(tunnel - 2));
+    return kTunnelOpeningStars.at(static_cast<std::size_t>(tunnel - 2));
 }
 
 std::optional<int> gemsToOpen(int tunnel) {

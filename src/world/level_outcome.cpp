@@ -20,7 +20,7 @@ struct TunnelStars {
     int lastLevel = 0;  // its last level's
 };
 
-TunnelStars tunnelStars(std::span<const LevelRecord> records, int tunnel) {
+TunnelStars tunnelStars(std::span<const LevelStats> records, int tunnel) {
     TunnelStars stars;
     int first = (tunnel - 1) * kLevelsPerTunnel + 1, last = tunnel * kLevelsPerTunnel;
     for (int level = first; level <= last && level <= static_cast<int>(records.size()); ++level) {
@@ -72,7 +72,7 @@ void unlock(LevelOutcome& out, int level, TunnelStars stars) {
 
 void win(LevelOutcome& out, const LevelEnd& end, engine::Random& random) {
     const int level = end.level;
-    const LevelRecord before = out.record;
+    const LevelStats before = out.record;
     out.stars = winStars(out.score, out.maximum);
     bool free = isFreeLevel(level, highestUnlockedLevel(end.tunnels));
     out.popup = level == kLevelCount ? ResultPopup::gameComplete : ResultPopup::levelComplete;
@@ -106,10 +106,6 @@ void win(LevelOutcome& out, const LevelEnd& end, engine::Random& random) {
 }
 
 }  // namespace
-
-int tunnelOf(int level) {
-    return std::clamp((level - 1) / kLevelsPerTunnel + 1, 1, kTunnelCount);
-}
 
 int highestUnlockedLevel(const TunnelProgress& tunnels) {
     int highest = 0;

@@ -3,6 +3,7 @@
 // a gem, the energy point, the level record, the next unlocked level and tunnel, and the goals a
 // win completes. It reads nothing and writes nothing: the level scene applies the outcome
 // through the wallet, the player database and the progress file.
+#include "core/constants.h"
 #include "engine/base/random.h"
 
 #include <array>
@@ -13,11 +14,11 @@
 
 namespace gw {
 
-inline constexpr int kLevelCount = 120;
-inline constexpr int kLevelsPerTunnel = 30;
-inline constexpr int kTunnelCount = 4;
-inline constexpr int kFreeLevels = 5;  // levels 1 to 5 cost no energy until level 6 is reached
-inline constexpr int kFullEnergy = 10;
+inline constexpr int kLevelCount = totalLevel;
+inline constexpr int kLevelsPerTunnel = totalLevelPerEdpi;
+inline constexpr int kTunnelCount = totalEpisode;
+inline constexpr int kFreeLevels = energyLevel;  // levels 1 to 5 cost no energy until level 6 is reached
+inline constexpr int kFullEnergy = totalEnergy;
 inline constexpr int kSawPoints = 1500;  // each unused saw's bonus, and each tray saw's share of the maximum
 inline constexpr int kThreeStarShare = 85, kTwoStarShare = 55;  // percent of the maximum
 // Stars a tunnel needs to open the one after it: tunnel 2 opens at 65 in tunnel 1, 3 at 80, 4 at 85.
@@ -26,12 +27,11 @@ inline constexpr std::array<int, kTunnelCount - 1> kTunnelOpeningStars{65, 80, 8
 // The progress file's four tunnel entries: each tunnel's highest unlocked level, 0 while locked.
 using TunnelProgress = std::array<int, kTunnelCount>;
 
-int tunnelOf(int level);  // 1 to 4
 int highestUnlockedLevel(const TunnelProgress& tunnels);
 bool isFreeLevel(int level, int highestUnlocked);
 
-// One level's row of the player database.
-struct LevelRecord {
+// What the end of a level reads and writes of one level's row of the player database.
+struct LevelStats {
     int score = 0;                     // best score
     std::chrono::seconds time{0};      // play time of every attempt together
     std::chrono::seconds bestTime{0};  // fastest win; 0 before the first
@@ -40,7 +40,7 @@ struct LevelRecord {
 
     // Counts a start; true from the second on, which is a retry.
     bool countStart() { return ++retries > 1; }
-    bool operator==(const LevelRecord&) const = default;
+    bool operator==(const LevelStats&) const = default;
 };
 
 int sawBonus(int totalSaw, int usedSawCount);  // never below 0
@@ -58,11 +58,11 @@ struct LevelEnd {
     bool won = false;
     int level = 1;
     TunnelProgress tunnels{1, 0, 0, 0};
-    std::span<const LevelRecord> records;  // every level's row before this end, level 1 first
-    std::chrono::seconds playTime{0};      // this attempt's, pauses left out
-    int zombieScore = 0;                   // every point scored in play, combos included
-    int builtMaximum = 0;                  // the level's zombies and objects (LevelTally)
-    int totalSaw = 0;                      // the tray's size at the end, or the rescue saws'
+    std::span<const LevelStats> records;  // every level's row before this end, level 1 first
+    std::chrono::seconds playTime{0};     // this attempt's, pauses left out
+    int zombieScore = 0;                  // every point scored in play, combos included
+    int builtMaximum = 0;                 // the level's zombies and objects (LevelTally)
+    int totalSaw = 0;                     // the tray's size at the end, or the rescue saws'
     int usedSawCount = 0;
     int minimumSaw = 0;
     int coins = 0;  // the wallet's balances now
@@ -86,7 +86,7 @@ struct LevelOutcome {
     int gemsWon = 0;
     std::optional<int> energy;  // the wallet's energy after a point came back
 
-    LevelRecord record;      // this level's row to store
+    LevelStats record;       // this level's row to store
     TunnelProgress tunnels;  // the progress to store
     std::optional<MapTunnel> selectLevel;
     bool unlockEpisode = false;  // the tunnel map offers the next tunnel's unlock, or opens it

@@ -11,7 +11,7 @@ using std::chrono::seconds;
 
 // A player part-way through the game: every level below `highest` won with `stars` stars.
 struct Save {
-    std::vector<LevelRecord> records = std::vector<LevelRecord>(kLevelCount);
+    std::vector<LevelStats> records = std::vector<LevelStats>(kLevelCount);
     TunnelProgress tunnels{};
 
     Save(int highest, int stars = 2) {
@@ -19,7 +19,7 @@ struct Save {
             records[level - 1] = {.score = 500, .time = seconds{30}, .stars = stars};
         for (int t = 1; t <= tunnelOf(highest); ++t) tunnels[t - 1] = std::min(highest, t * kLevelsPerTunnel);
     }
-    LevelRecord& at(int level) { return records[static_cast<std::size_t>(level - 1)]; }
+    LevelStats& at(int level) { return records[static_cast<std::size_t>(level - 1)]; }
 
     // The end of an attempt on `level` whose score is `share` percent of a maximum of 1000
     // (nothing built, two tray saws over a par of 1, none left unused).
@@ -69,7 +69,7 @@ TEST(LevelOutcomeTest, LossRecordsOnlyTheTime) {
     EXPECT_EQ(out.energyFigure, EnergyFigure::lost);
     EXPECT_EQ(out.energy, std::nullopt);
     EXPECT_EQ(out.coinsCredited + out.gemsWon, 0);
-    EXPECT_EQ(out.record, (LevelRecord{.score = 500, .time = seconds{50}, .stars = 2}));
+    EXPECT_EQ(out.record, (LevelStats{.score = 500, .time = seconds{50}, .stars = 2}));
     EXPECT_EQ(out.tunnels, save.tunnels);
     EXPECT_EQ(out.threeStarWins, 0) << "a loss at 95 % is no three-star win";
     EXPECT_TRUE(out.goalsCompleted.empty());
@@ -111,7 +111,7 @@ TEST(LevelOutcomeTest, FirstWinStoresTheRecordAndOpensTheNextLevel) {
     EXPECT_EQ(first.energyFigure, EnergyFigure::free);
     EXPECT_EQ(first.energy, std::nullopt) << "a free level leaves energy alone";
     EXPECT_EQ(first.record,
-              (LevelRecord{.score = 900, .time = seconds{20}, .bestTime = seconds{20}, .stars = 3}));
+              (LevelStats{.score = 900, .time = seconds{20}, .bestTime = seconds{20}, .stars = 3}));
     EXPECT_EQ(first.tunnels[0], 4);
     EXPECT_TRUE(first.tearDownNow);
     EXPECT_EQ(first.threeStarWins, 1);
@@ -125,7 +125,7 @@ TEST(LevelOutcomeTest, FirstWinStoresTheRecordAndOpensTheNextLevel) {
     EXPECT_EQ(better.energy, 5);
     EXPECT_EQ(
         better.record,
-        (LevelRecord{.score = 600, .time = seconds{120}, .bestTime = seconds{15}, .stars = 2, .retries = 4}));
+        (LevelStats{.score = 600, .time = seconds{120}, .bestTime = seconds{15}, .stars = 2, .retries = 4}));
     EXPECT_EQ(better.previousBestScore, 500);
     EXPECT_EQ(better.previousBestTime, seconds{15});
     EXPECT_EQ(better.tunnels, paying.tunnels);
