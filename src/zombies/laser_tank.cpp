@@ -95,9 +95,9 @@ LaserTank::LaserTank(engine::DisplayContext& context, Attempt& play, const Laser
         attempt.physics()
             .addBody(*bolt, {.shape = engine::shape::DrawnRect{},
                              .sensor = true,
-                             .type = engine::BodyType::Kinematic,
                              .fixedRotation = true,
-                             .sleepingAllowed = false})
+                             .sleepingAllowed = false,
+                             .gravityScale = 0})
             .setListener(*this);
     }
     gun_ = &add<Gun>(attempt, *this);
@@ -145,7 +145,7 @@ void LaserTank::fireBolt(int index, float rotation) {
     bolt.setVisible(true);
     bolt.setRotation(rotation);
     if (auto* body = engine::PhysicsWorld::bodyOf(bolt)) {
-        body->setType(engine::BodyType::Dynamic);
+        body->setGravityScale(1);  // it waited weightless at the gun
         const float r = radians(rotation - 90);
         body->setLinearVelocity({kBoltSpeed * std::cos(r), kBoltSpeed * std::sin(r)});
     }

@@ -56,6 +56,10 @@ protected:
         }
         runFor(std::chrono::milliseconds(1000));
     }
+    // Exactly this much game time, in whole ticks.
+    void play(std::chrono::milliseconds time) {
+        for (long i = 0; i < time.count() * 60 / 1000; ++i) tick();
+    }
     void infect(Zombie& z) {
         z.infect(std::make_unique<engine::Rectangle>(runtime().display(), 36, 41),
                  std::make_unique<engine::Rectangle>(runtime().display(), 25, 30));
