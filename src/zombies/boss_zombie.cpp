@@ -37,8 +37,9 @@ const HalfPicture kUpper{"sprites/monster/monster-dead-up.png", {74, 45}};
 const HalfPicture kLower{"sprites/monster/monster-dead-down.png", {71, 28}};
 }  // namespace
 
-// The boss's own body: a zombie to whatever touches it, reporting to the boss.
-class BossZombie::Body : public engine::Image, public LevelObject {
+// The boss's own body: a zombie to whatever touches it, reporting to the boss. The infection
+// hides it and lays its pictures where it stood; the boss has no cure, and they stay till it dies.
+class BossZombie::Body : public engine::Image, public LevelObject, public Infectable {
 public:
     Body(engine::DisplayContext& context, Attempt& play, BossZombie& boss)
         : Image(context, "sprites/monster/1.png", kSize),
@@ -47,9 +48,18 @@ public:
     engine::DisplayObject& display() override { return *this; }
     void caughtInBlast(Blast& blast) override { boss_.caughtInBlast(blast); }
     void sweptAway() override { boss_.sweptAway(); }
+    bool canBeInfected() const override { return !boss_.dead_ && !infected_ && isShown(); }
+    void infect(std::unique_ptr<engine::DisplayObject> bodyOverlay,
+                std::unique_ptr<engine::DisplayObject> faceOverlay) override {
+        infected_ = true;
+        setVisible(false);
+        for (auto* overlay : {&bodyOverlay, &faceOverlay})
+            boss_.insert(std::move(*overlay)).setPosition(position());
+    }
 
 private:
     BossZombie& boss_;
+    bool infected_ = false;
 };
 
 // A hot dog hangs where it was placed until the boss eats it or a weapon cuts it.

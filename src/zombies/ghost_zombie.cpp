@@ -39,8 +39,13 @@ engine::Sprite& sheetSprite(engine::Group& group, const char* path, engine::Vec2
 // A candidate spot: taken as soon as anything touches it.
 }  // namespace
 
-struct GhostZombie::Probe : engine::Circle, engine::ContactListener {
-    explicit Probe(engine::DisplayContext& context) : Circle(context, kProbeRadius) { setAlpha(0); }
+// To everything else a probe is a body without a name: a fire saw bursts on it, a knife sticks.
+struct GhostZombie::Probe : engine::Circle, LevelObject, engine::ContactListener {
+    Probe(engine::DisplayContext& context, Attempt& play)
+        : Circle(context, kProbeRadius), LevelObject(play, {}) {
+        setAlpha(0);
+    }
+    engine::DisplayObject& display() override { return *this; }
     void collision(const engine::Contact& contact) override {
         (void)contact;
         taken = true;
@@ -109,7 +114,7 @@ void GhostZombie::searchTick() {
     firstSpot_ = false;
     if (probe_) probe_->removeSelf();
     probeSpot_ = spot;
-    auto& probe = parent()->add<Probe>();
+    auto& probe = parent()->add<Probe>(attempt);
     probe.setPosition(spot);
     // A spot on the record's own lines is never tested.
     const bool tested = spot.x != corner_.x && spot.y != corner_.y;

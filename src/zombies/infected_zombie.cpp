@@ -38,18 +38,21 @@ FaceLook infectedLook() {
 }
 
 // A probe that falls through everything and infects the first zombie it meets.
-class InfectionProbe : public engine::Circle, public engine::ContactListener {
+// It is no zombie to what meets it: nothing scores on it or stops at it as at a face.
+class InfectionProbe : public engine::Circle, public LevelObject, public engine::ContactListener {
 public:
     InfectionProbe(engine::DisplayContext& context, InfectedZombie& owner)
-        : Circle(context, kProbeRadius), owner_(owner) {
+        : Circle(context, kProbeRadius), LevelObject(owner.attempt, {}), owner_(owner) {
         setAlpha(0);
     }
+    engine::DisplayObject& display() override { return *this; }
     void collision(const engine::Contact& contact) override {
         if (infected_ || !owner_) return;
-        Zombie* victim = zombieOf(contact.other);
+        LevelObject* other = levelObjectOf(contact.other);
+        auto* victim = dynamic_cast<Infectable*>(other);
         if (!victim || !victim->canBeInfected()) return;
         infected_ = true;
-        owner_->infectVictim(*victim);
+        owner_->infectVictim(*victim, other->display());
         removeSelf();
     }
 
@@ -127,9 +130,9 @@ void InfectedZombie::spreadInfection() {
     });
 }
 
-void InfectedZombie::infectVictim(Zombie& victim) {
-    if (!victim.parent() || !parent()) return;
-    const engine::Vec2 d = contentToLocal(victim.parent()->localToContent(victim.position()));
+void InfectedZombie::infectVictim(Infectable& victim, const engine::DisplayObject& shown) {
+    if (!shown.parent() || !parent()) return;
+    const engine::Vec2 d = contentToLocal(shown.parent()->localToContent(shown.position()));
     const struct {
         bool applies;
         float rotation;
@@ -149,7 +152,7 @@ void InfectedZombie::infectVictim(Zombie& victim) {
     attempt.addScore(kInfectPoints);
     auto [body, faceOverlay] = infectionOverlays(context());
     victim.infect(std::move(body), std::move(faceOverlay));
-    infectOther_ = victim;
+    if (auto* face = dynamic_cast<Zombie*>(&victim)) infectOther_ = *face;
 }
 
 void InfectedZombie::thaw() {

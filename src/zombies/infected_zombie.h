@@ -17,8 +17,8 @@ public:
     bool canBeInfected() const override { return false; }
     void thaw() override;
     void dieBySpike(bool firstStanding) override;
-    // A probe of this zombie reached `victim`.
-    void infectVictim(Zombie& victim);
+    // A probe of this zombie reached `victim`, shown as `shown`.
+    void infectVictim(Infectable& victim, const engine::DisplayObject& shown);
 
 protected:
     void hitBy(const Hit& hit) override;

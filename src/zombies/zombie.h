@@ -64,7 +64,22 @@ public:
     virtual void freeze() = 0;
 };
 
-class Zombie : public engine::Group, public LevelObject, public engine::ContactListener, public Freezable {
+// What the infection can reach: a zombie face, or the boss's body.
+class Infectable {
+public:
+    virtual ~Infectable() = default;
+    // False when it takes none (already infected, dying, or a kind the infection passes by).
+    virtual bool canBeInfected() const = 0;
+    // Hides what it shows under the sickly body and face given.
+    virtual void infect(std::unique_ptr<engine::DisplayObject> bodyOverlay,
+                        std::unique_ptr<engine::DisplayObject> faceOverlay) = 0;
+};
+
+class Zombie : public engine::Group,
+               public LevelObject,
+               public engine::ContactListener,
+               public Freezable,
+               public Infectable {
 public:
     Zombie(engine::DisplayContext& context, Attempt& play, ZombieKind kind, engine::Vec2 at, FaceLook look);
 
@@ -83,11 +98,10 @@ public:
     // A freeze burst turns it solid under ice (a cool zombie takes neither ice nor points).
     bool canFreeze() const override;
     void freeze() override;
-    // The infection hides its face under the two pictures given, which then follow it. False when
-    // it takes none (already infected, dying, or a kind the infection passes by).
-    virtual bool canBeInfected() const;
+    // The infection hides its face under the two pictures given, which then follow it.
+    bool canBeInfected() const override;
     void infect(std::unique_ptr<engine::DisplayObject> bodyOverlay,
-                std::unique_ptr<engine::DisplayObject> faceOverlay);
+                std::unique_ptr<engine::DisplayObject> faceOverlay) override;
 
     void collision(const engine::Contact& contact) override;
     void thaw() override;

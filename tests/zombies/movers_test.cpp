@@ -118,6 +118,23 @@ TEST_F(MoversTest, TheBossTakesTwoPlainHitsAndGrowsStrongerOnHotDogs) {
     EXPECT_EQ(kills.size(), 1u);
 }
 
+TEST_F(MoversTest, TheInfectionHidesTheBossUntilItsNextHitAndNeverCuresIt) {
+    // A walk round a square of one point keeps the boss where the probe falls.
+    BossRecord walk{.corners = {{0, 40}, {1, 40}, {1, 41}, {0, 41}, {0, 40}}};
+    auto& boss = makeBoss(runtime().display(), *attempt, *world, walk);
+    standing(ZombieKind::infected);
+    const int parts = boss.numChildren();
+    play(6100ms);
+    engine::DisplayObject& body = boss.child(0);
+    EXPECT_FALSE(body.isVisible());
+    EXPECT_EQ(attempt->totalZombieScore(), 25);
+    fire({-60, 40}, {600, 0});
+    play(1500ms);
+    EXPECT_TRUE(body.isVisible());  // shown again by the hit
+    EXPECT_EQ(attempt->totalZombieScore(), 25 + 100);
+    EXPECT_EQ(boss.numChildren(), parts + 2);  // the two overlays stay where they were laid
+}
+
 TEST_F(MoversTest, AHotDogCutByASawFeedsNobody) {
     auto& boss = makeBoss(runtime().display(), *attempt, *world, squareWalk({{40, 0}}));
     fire({-20, 0}, {600, 0});
