@@ -36,8 +36,9 @@ void Angel::lose(bool byBlast) {
         removeSelf();
     }
     attempt.killAngel = true;
+    attempt.callrescueScreen = true;  // no rescue is offered
     attempt.gameOverFlag = true;
-    attempt.after(kLostAfter, [&attempt = attempt] { attempt.events().send(AngelLost{}); });
+    attempt.after(kLostAfter, [&attempt = attempt] { attempt.events().send(LevelDecided{.won = false}); });
     attempt.arrowActive = true;
 }
 

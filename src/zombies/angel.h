@@ -1,13 +1,11 @@
 #pragma once
 // The angel: the one face the player must not hit. Anything that hits and every blast decides the
-// attempt at once: the angel dies, play freezes, and the level is lost two seconds later. A frozen
+// attempt at once: the angel dies, play freezes, and two seconds later it sends LevelDecided, lost.
+// A frozen
 // angel ignores everything until a hammer breaks its ice. It is no enemy and never counts a kill.
 #include "zombies/zombie.h"
 
 namespace gw {
-
-// An angel was hit: the attempt is lost, and the level's failure follows.
-struct AngelLost {};
 
 class Angel : public Zombie {
 public:

@@ -122,6 +122,7 @@ void FortuneZombie::dieBySpike(bool firstStanding) {
 
 void FortuneZombie::grant() {
     attempt.saws.addFortune(bonusType_, bonusCount_);
+    attempt.retryAnimStarted = false;  // there is a shot to come after all
     for (int i = 0; i < bonusCount_; ++i) {
         prizeBurstAt(*this, prizeOf(bonusType_));
         // Every bonus saw counts; the goal is called again at each one past the mark.

@@ -15,7 +15,11 @@ using namespace std::chrono_literals;
 class CastTest : public ZombieKindFixture {
 protected:
     CastTest() {
-        attempt->events().listen([this](const AngelLost&) { ++lost; }, attempt->lifetime());
+        attempt->events().listen(
+            [this](const LevelDecided& e) {
+                if (!e.won) ++lost;
+            },
+            attempt->lifetime());
     }
     template <class T>
     int countOf() const {
@@ -66,7 +70,8 @@ TEST_F(CastTest, HittingAnAngelLosesTheAttemptTwoSecondsLaterAndCountsNoKill) {
     fire({-60, 0}, {600, 0});
     runFor(300ms);
     EXPECT_TRUE(!angel);
-    EXPECT_TRUE(attempt->killAngel && attempt->gameOverFlag && attempt->arrowActive);
+    EXPECT_TRUE(attempt->killAngel && attempt->gameOverFlag && attempt->arrowActive &&
+                attempt->callrescueScreen);
     EXPECT_EQ(soundsNamed("sounds/AngelKill.mp3"), 1);
     EXPECT_TRUE(kills.empty());
     EXPECT_EQ(attempt->totalZombieScore(), 0);

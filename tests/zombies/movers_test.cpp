@@ -11,6 +11,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
+PathRecord pathOf(std::vector<engine::Vec2> corners, std::vector<int> riders) {
+    PathRecord record;
+    record.corners = std::move(corners);
+    record.riders = std::move(riders);
+    return record;
+}
+
+BossRecord walkOf(std::vector<engine::Vec2> corners, std::vector<engine::Vec2> cakes = {}) {
+    BossRecord record;
+    record.corners = std::move(corners);
+    record.cakes = std::move(cakes);
+    return record;
+}
+
+LaserTankRecord aimed(float angle1, float angle2, Facing direction) {
+    LaserTankRecord record;
+    record.angle1 = angle1;
+    record.angle2 = angle2;
+    record.direction = direction;
+    return record;
+}
+
 class MoversTest : public ZombieKindFixture {
 protected:
     std::vector<Zombie*> riders(MovingPath& path) {
@@ -21,13 +43,13 @@ protected:
     }
     // A square walk of sides of 100 points, the fifth side of no length.
     BossRecord squareWalk(std::vector<engine::Vec2> cakes = {}) {
-        return {.corners = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, .cakes = std::move(cakes)};
+        return walkOf({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, std::move(cakes));
     }
 };
 
 TEST_F(MoversTest, RidersTakeTheirSlotsFortyPointsApartAndRideOnePointATick) {
     // Sides of 200, 200, 200, 200 and 90: room for 22.
-    PathRecord record{.corners = {{0, 0}, {200, 0}, {200, 200}, {0, 200}, {0, 90}}, .riders = {1, 2, 5, 9}};
+    PathRecord record = pathOf({{0, 0}, {200, 0}, {200, 200}, {0, 200}, {0, 90}}, {1, 2, 5, 9});
     auto& path = makeMovingPath(runtime().display(), *attempt, *world, record);
     const auto line = riders(path);
     ASSERT_EQ(line.size(), 3u);  // code 9 builds nothing and takes no slot
@@ -44,9 +66,9 @@ TEST_F(MoversTest, RidersTakeTheirSlotsFortyPointsApartAndRideOnePointATick) {
 }
 
 TEST_F(MoversTest, ASpikeOnAStandingZombieTakesTheRidersOfItsKindAtTheirPrice) {
-    PathRecord record{.corners = {{-200, 100}, {200, 100}, {200, 200}, {-200, 200}, {-200, 150}},
-                      .riders = {1, 1, 2, 8}};
-    auto& path = makeMovingPath(runtime().display(), *attempt, *world, record);
+    auto& path =
+        makeMovingPath(runtime().display(), *attempt, *world,
+                       pathOf({{-200, 100}, {200, 100}, {200, 200}, {-200, 200}, {-200, 150}}, {1, 1, 2, 8}));
     standing(ZombieKind::normal);
     strike(Hitter::spike);
     EXPECT_EQ(attempt->totalZombieScore(), 125 + 140 + 140);
@@ -55,8 +77,8 @@ TEST_F(MoversTest, ASpikeOnAStandingZombieTakesTheRidersOfItsKindAtTheirPrice) {
 }
 
 TEST_F(MoversTest, AKilledRidersHalvesFlyFromWhereItHasGot) {
-    PathRecord record{.corners = {{0, 0}, {200, 0}, {200, 200}, {0, 200}, {0, 90}}, .riders = {1}};
-    auto& path = makeMovingPath(runtime().display(), *attempt, *world, record);
+    auto& path = makeMovingPath(runtime().display(), *attempt, *world,
+                                pathOf({{0, 0}, {200, 0}, {200, 200}, {0, 200}, {0, 90}}, {1}));
     play(2000ms);
     Zombie& rider = *riders(path).front();
     const engine::Vec2 at = rider.position();
@@ -120,7 +142,7 @@ TEST_F(MoversTest, TheBossTakesTwoPlainHitsAndGrowsStrongerOnHotDogs) {
 
 TEST_F(MoversTest, TheInfectionHidesTheBossUntilItsNextHitAndNeverCuresIt) {
     // A walk round a square of one point keeps the boss where the probe falls.
-    BossRecord walk{.corners = {{0, 40}, {1, 40}, {1, 41}, {0, 41}, {0, 40}}};
+    BossRecord walk = walkOf({{0, 40}, {1, 40}, {1, 41}, {0, 41}, {0, 40}});
     auto& boss = makeBoss(runtime().display(), *attempt, *world, walk);
     standing(ZombieKind::infected);
     const int parts = boss.numChildren();
@@ -145,7 +167,7 @@ TEST_F(MoversTest, AHotDogCutByASawFeedsNobody) {
 }
 
 TEST_F(MoversTest, ATankIsWoundedByAPlainHitAndKilledByTheNextOrByAPowerSaw) {
-    const LaserTankRecord aim{.position = {}, .angle1 = 0, .angle2 = 0, .direction = Facing::right};
+    const LaserTankRecord aim = aimed(0, 0, Facing::right);
     engine::Ref<LaserTank> tank = makeLaserTank(runtime().display(), *attempt, *world, aim);
     strike(Hitter::saw);
     ASSERT_TRUE(tank);
@@ -164,7 +186,7 @@ TEST_F(MoversTest, ATankIsWoundedByAPlainHitAndKilledByTheNextOrByAPowerSaw) {
 }
 
 TEST_F(MoversTest, ABlastTakesATankOnceButTheFireSawsBlastLeavesIt) {
-    const LaserTankRecord aim{.position = {}, .angle1 = 0, .angle2 = 90, .direction = Facing::left};
+    const LaserTankRecord aim = aimed(0, 90, Facing::left);
     engine::Ref<LaserTank> tank = makeLaserTank(runtime().display(), *attempt, *world, aim);
     strike(Hitter::fireBlast);
     ASSERT_TRUE(tank);
@@ -176,7 +198,7 @@ TEST_F(MoversTest, ABlastTakesATankOnceButTheFireSawsBlastLeavesIt) {
 }
 
 TEST_F(MoversTest, TheBoltsLeaveOnTimeAndBreakAKnifeButNotAWheel) {
-    const LaserTankRecord aim{.position = {}, .angle1 = 0, .angle2 = 0, .direction = Facing::right};
+    const LaserTankRecord aim = aimed(0, 0, Facing::right);
     engine::Ref<LaserTank> tank = makeLaserTank(runtime().display(), *attempt, *world, aim);
     // Before the first volley the bolts wait at the gun: a knife crossing it meets them too.
     engine::Ref<TestHitter> knife =
