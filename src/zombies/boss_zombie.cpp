@@ -130,7 +130,7 @@ BossZombie::BossZombie(engine::DisplayContext& context, Attempt& play, const Bos
     attempt.after(kWakes, *this, [this] {
         body_->setVisible(true);
         walking_ = true;
-        attempt.game.runtime.scheduler().eachFrame([this] { walk(); }, lifetime());
+        eachFrameWhile(attempt, *this, [this] { walk(); });
     });
 }
 

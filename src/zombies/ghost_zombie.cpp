@@ -1,6 +1,5 @@
 #include "zombies/ghost_zombie.h"
 
-#include "core/game.h"
 #include "engine/display/shapes.h"
 #include "engine/display/transitions.h"
 #include "engine/physics/physics_world.h"
@@ -96,8 +95,7 @@ engine::TransitionHandle GhostZombie::fade(engine::DisplayObject& object, float 
 
 void GhostZombie::startSearch() {
     search_.cancel();
-    search_ = attempt.game.runtime.scheduler().every(
-        kSearchTick, [this] { searchTick(); }, lifetime());
+    search_ = everyWhile(attempt, kSearchTick, *this, [this] { searchTick(); });
 }
 
 void GhostZombie::searchTick() {

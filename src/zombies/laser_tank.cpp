@@ -115,8 +115,7 @@ LaserTank::LaserTank(engine::DisplayContext& context, Attempt& play, const Laser
         std::vector{engine::SpriteSequence{
             .name = "sawBreakingSequence", .frames = {1, 2, 3, 3, 2, 1}, .time = 500ms, .loopCount = 1}});
     flash_->setVisible(false);
-    timerID_ = attempt.game.runtime.scheduler().every(
-        kVolley, [this] { volley(); }, lifetime());
+    timerID_ = everyWhile(attempt, kVolley, *this, [this] { volley(); });
 }
 
 void LaserTank::volley() {
@@ -177,18 +176,20 @@ void LaserTank::breakWeapon(LevelObject& weapon) {
     if (!look || !group) return;  // a rolling wheel rolls on
     const engine::Vec2 at = shown.position();
     engine::Ref<engine::DisplayObject> gone(shown);
-    attempt.after(kPiecesFly, [this, group = engine::Ref<engine::Group>(*group), at, look = *look, gone] {
-        if (group) throwDeadHalves(attempt, *group, at, look, look, 1, kPiecesLast);
-        if (!gone) return;
-        LevelObject* w = levelObjectOf(*gone);
-        if (!w || w->isRemoved) return;
-        if (dynamic_cast<Saw*>(w)) {
-            retireSaw(*w);
-        } else {
-            w->isRemoved = true;
-            gone->removeSelf();
-        }
-    });
+    // The weapon goes even when the tank has gone meanwhile.
+    attempt.after(kPiecesFly,
+                  [&attempt = attempt, group = engine::Ref<engine::Group>(*group), at, look = *look, gone] {
+                      if (group) throwDeadHalves(attempt, *group, at, look, look, 1, kPiecesLast);
+                      if (!gone) return;
+                      LevelObject* w = levelObjectOf(*gone);
+                      if (!w || w->isRemoved) return;
+                      if (dynamic_cast<Saw*>(w)) {
+                          retireSaw(*w);
+                      } else {
+                          w->isRemoved = true;
+                          gone->removeSelf();
+                      }
+                  });
 }
 
 void LaserTank::gunHit(const LevelObject& hitter) {

@@ -1,6 +1,5 @@
 #include "zombies/moving_path.h"
 
-#include "core/game.h"
 #include "world/attempt.h"
 #include "world/level_records.h"
 #include "zombies/make_zombie.h"
@@ -39,12 +38,10 @@ void MovingPath::board(const PathRecord& record) {
 
 void MovingPath::ride(Zombie& rider, RouteWalker place) {
     rider.setPosition(place.at(route_));
-    attempt.game.runtime.scheduler().eachFrame(
-        [this, &rider, place]() mutable {
-            place.step(route_);
-            rider.setPosition(place.at(route_));
-        },
-        rider.lifetime());
+    eachFrameWhile(attempt, rider, [this, &rider, place]() mutable {
+        place.step(route_);
+        rider.setPosition(place.at(route_));
+    });
 }
 
 MovingPath& makeMovingPath(engine::DisplayContext& context, Attempt& attempt, engine::Group& world,

@@ -1,5 +1,6 @@
 #include "zombies/zombie.h"
 
+#include "core/game.h"
 #include "core/goals.h"
 #include "engine/display/transitions.h"
 #include "engine/physics/physics_world.h"
@@ -72,6 +73,29 @@ int hitterBonus(const Hit& hit) {
     if (hit.hitter.type1 == Type1::knife) return kKnifeBonus;
     if (hit.hitter.type1 == Type1::birdSaw) return kBirdSawBonus;
     return 0;
+}
+
+engine::TimerHandle everyWhile(Attempt& attempt, engine::Millis period, const engine::DisplayObject& subject,
+                               std::function<void()> fn) {
+    return attempt.game.runtime.scheduler().every(
+        period,
+        [subject = engine::Ref<const engine::DisplayObject>(subject), fn = std::move(fn)] {
+            if (subject) fn();
+        },
+        attempt.lifetime());
+}
+
+void eachFrameWhile(Attempt& attempt, const engine::DisplayObject& subject, std::function<void()> fn) {
+    auto& scheduler = attempt.game.runtime.scheduler();
+    auto id = std::make_shared<std::uint64_t>(0);
+    *id = scheduler.eachFrame(
+        [&scheduler, id, subject = engine::Ref<const engine::DisplayObject>(subject), fn = std::move(fn)] {
+            if (subject)
+                fn();
+            else
+                scheduler.removeFrameListener(*id);
+        },
+        attempt.lifetime());
 }
 
 void prizeBurstAt(const engine::DisplayObject& object, Prize kind) {

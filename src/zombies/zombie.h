@@ -165,6 +165,11 @@ private:
 void throwDeadHalves(Attempt& attempt, engine::Group& group, engine::Vec2 at, const HalfPicture& upper,
                      const HalfPicture& lower, float scale = 1, std::optional<engine::Millis> lasts = {});
 
+// A repeating timer, and a per-frame step, of the attempt that also end with `subject`.
+engine::TimerHandle everyWhile(Attempt& attempt, engine::Millis period, const engine::DisplayObject& subject,
+                               std::function<void()> fn);
+void eachFrameWhile(Attempt& attempt, const engine::DisplayObject& subject, std::function<void()> fn);
+
 // A prize burst from where `object` stands, drawn over everything on the stage.
 void prizeBurstAt(const engine::DisplayObject& object, Prize kind);
 
