@@ -1,5 +1,8 @@
 // The zombies that move or shoot: riders on a moving path, the boss on its walk, the laser tank.
+#include "objects/build_objects.h"
 #include "support/level_fixture.h"
+#include "world/level_file.h"
+#include "world/level_fixtures.h"
 #include "world/level_records.h"
 #include "zombies/boss_zombie.h"
 #include "zombies/laser_tank.h"
@@ -46,6 +49,23 @@ protected:
         return walkOf({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, std::move(cakes));
     }
 };
+
+TEST_F(MoversTest, TheLevelBuildsItsPathsBossesAndTanksInTheOrderOfItsObjectLists) {
+    const auto level = LevelFile::parse(kEveryKind, "every kind");
+    ASSERT_TRUE(level) << level.error();
+    buildObjects(runtime().display(), *attempt, *level);
+    std::vector<std::string> order;
+    for (int i = 0; i < world->numChildren(); ++i) {
+        engine::DisplayObject& o = world->child(i);
+        if (auto* path = dynamic_cast<MovingPath*>(&o))
+            order.push_back("path of " + std::to_string(riders(*path).size()));
+        if (dynamic_cast<BossZombie*>(&o)) order.push_back("boss");
+        if (dynamic_cast<LaserTank*>(&o)) order.push_back("tank");
+    }
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"path of " + std::to_string(level->movingZombiePath[0].riderCount()),
+                                        "boss", "tank"}));
+}
 
 TEST_F(MoversTest, RidersTakeTheirSlotsFortyPointsApartAndRideOnePointATick) {
     // Sides of 200, 200, 200, 200 and 90: room for 22.
