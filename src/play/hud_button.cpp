@@ -65,12 +65,14 @@ void StockLabel::show(int stock, int price) {
 }
 
 void StockLabel::setAlpha(float alpha) {
-    for (engine::DisplayObject* part : {unit_.get(), box_.get(), static_cast<engine::DisplayObject*>(value_.get())})
+    for (engine::DisplayObject* part :
+         {unit_.get(), box_.get(), static_cast<engine::DisplayObject*>(value_.get())})
         if (part) part->setAlpha(alpha);
 }
 
 void StockLabel::setVisible(bool visible) {
-    for (engine::DisplayObject* part : {unit_.get(), box_.get(), static_cast<engine::DisplayObject*>(value_.get())})
+    for (engine::DisplayObject* part :
+         {unit_.get(), box_.get(), static_cast<engine::DisplayObject*>(value_.get())})
         if (part) part->setVisible(visible);
 }
 

@@ -23,7 +23,8 @@ struct HudButtonLook {
 
 class HudButton {
 public:
-    HudButton(Attempt& attempt, engine::Group& parent, const HudButtonLook& look, std::function<void()> onRelease);
+    HudButton(Attempt& attempt, engine::Group& parent, const HudButtonLook& look,
+              std::function<void()> onRelease);
     HudButton(const HudButton&) = delete;
     HudButton& operator=(const HudButton&) = delete;
 

@@ -2,8 +2,8 @@
 
 #include "core/game.h"
 #include "core/popup_kit.h"
-#include "engine/physics/physics_world.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "play/level.h"
@@ -24,11 +24,13 @@ LevelButtons::LevelButtons(Level& level) : level_(level), pulse_(level.attempt()
     attempt.pauseFlag = false;
     retry_ = std::make_unique<HudButton>(
         attempt, level.hud(),
-        HudButtonLook{.picture = "image/reset.png", .centre = {25, 20}, .size = {41, 40}, .pressedScale = 0.95f},
+        HudButtonLook{
+            .picture = "image/reset.png", .centre = {25, 20}, .size = {41, 40}, .pressedScale = 0.95f},
         [this] { onRetryTouch(); });
     pause_ = std::make_unique<HudButton>(
         attempt, level.hud(),
-        HudButtonLook{.picture = "image/paused.png", .centre = {65, 20}, .size = {40, 41}, .pressedScale = 0.95f},
+        HudButtonLook{
+            .picture = "image/paused.png", .centre = {65, 20}, .size = {40, 41}, .pressedScale = 0.95f},
         [this] { onPause(PauseCause::button); });
     listenForSuspend();
 }
@@ -41,7 +43,8 @@ void LevelButtons::setActive(bool active) {
 void LevelButtons::onRetryTouch() {
     Attempt& attempt = level_.attempt();
     Game& game = level_.game;
-    if (!retry_->isActive() || attempt.gameOverFlag || attempt.levelCompleteFlag || attempt.retryAnimStarted) return;
+    if (!retry_->isActive() || attempt.gameOverFlag || attempt.levelCompleteFlag || attempt.retryAnimStarted)
+        return;
     attempt.playSound(Sound::tapSound);
     retry_->rest(buttonRest);
     if (attempt.energyFlag) {

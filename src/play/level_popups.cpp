@@ -53,22 +53,23 @@ Group& pauseScreen(Level& level) {
     const Ref<Group> group(popup.group());
     const auto live = level.attempt().lifetime().watch();
     auto guard = popup.guard(rearm);
-    popup.button({.label = {}, .picture = "image/pause/replay.png", .centre = {160, 170}, .size = {70, 70}}, guard,
-                 [&level, group, live] {
+    popup.button({.label = {}, .picture = "image/pause/replay.png", .centre = {160, 170}, .size = {70, 70}},
+                 guard, [&level, group, live] {
                      if (!live.expired()) leaveFromPause(level, group, "boost");
                  });
-    popup.button({.label = {}, .picture = "image/pause/play.png", .centre = {240, 170}, .size = {80, 80}}, guard,
-                 [&game, &level, group, live] {
+    popup.button({.label = {}, .picture = "image/pause/play.png", .centre = {240, 170}, .size = {80, 80}},
+                 guard, [&game, &level, group, live] {
                      if (group) game.popups.close(*group);
                      if (live.expired()) return;
                      game.runtime.physics().start();
                      level.attempt().pauseFlag = false;
                      game.runtime.events().send(Resume{});
                  });
-    popup.button({.label = {}, .picture = "image/pause/levelselect.png", .centre = {320, 170}, .size = {70, 70}},
-                 guard, [&level, group, live] {
-                     if (!live.expired()) leaveFromPause(level, group, "selectLevel");
-                 });
+    popup.button(
+        {.label = {}, .picture = "image/pause/levelselect.png", .centre = {320, 170}, .size = {70, 70}},
+        guard, [&level, group, live] {
+            if (!live.expired()) leaveFromPause(level, group, "selectLevel");
+        });
     return popup.push();
 }
 
@@ -93,13 +94,14 @@ Group& quitConfirmation(Level& level, std::string destination, bool overPause) {
                      if (auto pause = game.popups.find("pauseScreen")) game.popups.close(*pause);
                      leaveFor(level, destination);
                  });
-    popup.button({"No", "image/quit/no.png", {290, 195}}, popup.guard(rearm), [&game, &level, group, live, overPause] {
-        if (group) game.popups.close(*group);
-        if (overPause || live.expired()) return;
-        game.runtime.physics().start();
-        level.attempt().pauseFlag = false;
-        level.buttons().retry().setActive(true);
-    });
+    popup.button({"No", "image/quit/no.png", {290, 195}}, popup.guard(rearm),
+                 [&game, &level, group, live, overPause] {
+                     if (group) game.popups.close(*group);
+                     if (overPause || live.expired()) return;
+                     game.runtime.physics().start();
+                     level.attempt().pauseFlag = false;
+                     level.buttons().retry().setActive(true);
+                 });
     return popup.push();
 }
 

@@ -143,7 +143,8 @@ void PowerButtons::follow() {
         const std::size_t i = index(row.power);
         if (labels_[i]) labels_[i]->show(attempt.powers.of(*row.kind), prices_[i].inPrice);
         if (!unlocked_[i]) continue;
-        if (auto* b = buttons_[i]->button()) b->setScale(attempt.saws.selected() == row.kind ? selectedScale : 1);
+        if (auto* b = buttons_[i]->button())
+            b->setScale(attempt.saws.selected() == row.kind ? selectedScale : 1);
     }
 }
 
@@ -164,7 +165,8 @@ void PowerButtons::release(Power p) {
         game.audio.pause(musicChannel);
         game.runtime.physics().pause();
         attempt.pauseFlag = true;
-        popIn(showAlert(game, "Oops", {"Please Beat Additional Levels", " To Unlock Weapon."}, AlertKind::resumePlay));
+        popIn(showAlert(game, "Oops", {"Please Beat Additional Levels", " To Unlock Weapon."},
+                        AlertKind::resumePlay));
         return;
     }
     const SawKind kind = *row.kind;

@@ -59,7 +59,8 @@ WeaponButtons::WeaponButtons(Level& level) : level_(level) {
         const engine::Vec2 centre{firstButtonX + buttonStep * static_cast<float>(k), buttonY};
         buttons_[k] = std::make_unique<HudButton>(
             attempt, level.hud(),
-            HudButtonLook{.picture = unlocked_[k] ? row.picture : lockedPicture, .centre = centre, .size = buttonSize},
+            HudButtonLook{
+                .picture = unlocked_[k] ? row.picture : lockedPicture, .centre = centre, .size = buttonSize},
             [this, kind = row.kind] { release(kind); });
         if (!unlocked_[k]) continue;
         labels_[k] = std::make_unique<StockLabel>(level.hud(), centre, row.unit);
@@ -97,7 +98,8 @@ void WeaponButtons::follow() {
     const KpData& wallet = *level_.game.saves.kpData;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (labels_[k]) labels_[k]->show(wallet.*rows[k].stock, rows[k].price);
-        if (auto* b = buttons_[k]->button()) b->setScale(attempt.saws.selected() == rows[k].kind ? selectedScale : 1);
+        if (auto* b = buttons_[k]->button())
+            b->setScale(attempt.saws.selected() == rows[k].kind ? selectedScale : 1);
     }
 }
 
@@ -107,8 +109,8 @@ void WeaponButtons::release(SawKind weapon) {
     const std::size_t k = rowIndex(weapon);
     const WeaponRow& row = rows[k];
     HudButton& b = *buttons_[k];
-    if (!b.isActive() || attempt.saws.rescueAttempts() == 0 || attempt.gameOverFlag || attempt.levelCompleteFlag ||
-        attempt.retryAnimStarted)
+    if (!b.isActive() || attempt.saws.rescueAttempts() == 0 || attempt.gameOverFlag ||
+        attempt.levelCompleteFlag || attempt.retryAnimStarted)
         return;
     b.rest(buttonRest);
     attempt.playSound(Sound::powerTapSound);
@@ -116,7 +118,8 @@ void WeaponButtons::release(SawKind weapon) {
     if (!unlocked_[k]) {
         game.runtime.physics().pause();
         attempt.pauseFlag = true;
-        popIn(showAlert(game, row.noteTitle, {"Please Beat Additional Levels", row.noteLine2}, AlertKind::resumePlay));
+        popIn(showAlert(game, row.noteTitle, {"Please Beat Additional Levels", row.noteLine2},
+                        AlertKind::resumePlay));
         return;
     }
     // Tapped again: back to the tray, except when a rescue left no level saw in play, where the

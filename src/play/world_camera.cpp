@@ -33,6 +33,10 @@ WorldCamera::WorldCamera(Level& level) : level_(level) {
 }
 
 void WorldCamera::listen() {
+    // Fingers lifted while nothing listened are forgotten, so they mark no two-finger gesture.
+    fingers_.clear();
+    multiTouch_ = false;
+    holdsFocus_ = false;
     listening_ = true;
     level_.world().onTouch = [this](engine::TouchEvent& e) { return onTouch(e); };
 }
