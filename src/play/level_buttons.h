@@ -8,8 +8,14 @@ class LevelButtons {
 public:
     explicit LevelButtons(Level& level);
 
+    // From now on suspending the app opens the pause screen; or no longer.
+    void listenForSuspend() { listensForSuspend_ = true; }
+    void stopListeningForSuspend() { listensForSuspend_ = false; }
+    bool listensForSuspend() const { return listensForSuspend_; }
+
 private:
     Level& level_;
+    bool listensForSuspend_ = false;
 };
 
 }  // namespace gw

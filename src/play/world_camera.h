@@ -8,8 +8,13 @@ class WorldCamera {
 public:
     explicit WorldCamera(Level& level);
 
+    // The world's swipes pan it again.
+    void listenForSwipes() { listensForSwipes_ = true; }
+    bool listensForSwipes() const { return listensForSwipes_; }
+
 private:
     Level& level_;
+    bool listensForSwipes_ = false;
 };
 
 }  // namespace gw
