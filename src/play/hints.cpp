@@ -148,6 +148,7 @@ Hints::Hints(Level& level) : level_(level) {
         level_.buttons().listenForSuspend();
         return;
     }
+    level_.buttons().dropSuspendHandler();  // until the hint closes
     build(*hintRowOf(level.place.level));
 }
 
@@ -165,9 +166,8 @@ void Hints::build(const HintRow& row) {
         attempt.pauseFlag = true;
         auto& cover = popup.picture("image/power/transparency-Bg.png", {240, 160}, Vec2{480, 320});
         onRelease(cover, [this] {
-            level_.attempt().pauseFlag = false;
             level_.game.playSound(Sound::tapSound);
-            close();
+            closeAndPlay();
         });
     } else if (!row.power) {
         onRelease(backdrop, [this] {
@@ -259,20 +259,17 @@ void Hints::onRelease(engine::DisplayObject& area, std::function<void()> fn) {
 
 void Hints::closeByTap() {
     level_.camera().panToLeftEdge(400ms);
-    level_.attempt().pauseFlag = false;
     level_.game.playSound(Sound::tapSound);
-    close();
-    level_.buttons().listenForSuspend();
+    closeAndPlay();
 }
 
 void Hints::back() {
-    level_.attempt().pauseFlag = false;
     if (row_->power) {
+        level_.attempt().pauseFlag = false;
         takeFreePower();
         return;
     }
-    close();
-    level_.buttons().listenForSuspend();
+    closeAndPlay();
 }
 
 void Hints::takeFreePower() {
@@ -281,23 +278,25 @@ void Hints::takeFreePower() {
     const SawKind kind = row_->power->kind;
     // With nothing in stock there is nothing to hand over: the hint only closes.
     if (attempt.powers.of(kind) <= 0) {
-        attempt.pauseFlag = false;
-        close();
-        level_.buttons().listenForSuspend();
+        closeAndPlay();
         return;
     }
     if (kind == SawKind::skip) {
         startSkip(level_);
-        attempt.pauseFlag = false;  // the tutorial's sweep runs with play going on
         close();
+        attempt.pauseFlag = false;  // the tutorial's sweep runs with play going on
         return;
     }
     level_.game.playSound(Sound::powerTapSound);
     const LauncherList list = attempt.saws.selectStock(kind, attempt.powers.of(kind));
     attempt.events().send(TrayChanged{});
     level_.arrow().rebuild(list);  // loaded or not, the launcher now holds the power
-    attempt.pauseFlag = false;
+    closeAndPlay();
+}
+
+void Hints::closeAndPlay() {
     close();
+    level_.attempt().pauseFlag = false;
     level_.buttons().listenForSuspend();
 }
 

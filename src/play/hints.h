@@ -34,8 +34,9 @@ private:
     void addPower(const HintRow& row);
     void fadeIn();
     void onRelease(engine::DisplayObject& area, std::function<void()> fn);
-    void closeByTap();  // the common close: the world pans back to the launcher
-    void back();        // the back key
+    void closeByTap();    // the common close: the world pans back to the launcher
+    void back();          // the back key
+    void closeAndPlay();  // play goes on, and suspending pauses it again
     void close();
 
     Level& level_;

@@ -10,7 +10,7 @@ public:
 
     // From now on suspending the app opens the pause screen; or no longer.
     void listenForSuspend() { listensForSuspend_ = true; }
-    void stopListeningForSuspend() { listensForSuspend_ = false; }
+    void dropSuspendHandler() { listensForSuspend_ = false; }
     bool listensForSuspend() const { return listensForSuspend_; }
 
 private:

@@ -14,8 +14,8 @@ SkipStart skipStartFor(Level& level) {
             .place = level.place,
             .gameGroup = level.gameGroup(),
             .hud = level.hud(),
-            .dropSuspendHandler = [&level] { level.buttons().stopListeningForSuspend(); },
-            .listenForSwipes = [&level] { level.worldCamera().listenForSwipes(); }};
+            .dropSuspendHandler = [&level] { level.buttons().dropSuspendHandler(); },
+            .listenForSwipes = [&level] { level.worldCamera().listen(); }};
 }
 
 void startSkip(Level& level) {

@@ -9,12 +9,12 @@ public:
     explicit WorldCamera(Level& level);
 
     // The world's swipes pan it again.
-    void listenForSwipes() { listensForSwipes_ = true; }
-    bool listensForSwipes() const { return listensForSwipes_; }
+    void listen() { listening_ = true; }
+    bool listening() const { return listening_; }
 
 private:
     Level& level_;
-    bool listensForSwipes_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace gw
