@@ -67,8 +67,8 @@ public:
 
 private:
     Game& game() const { return attempt_.game; }
-    engine::TransitionHandle move(engine::DisplayObject& target, const engine::TransitionSpec& spec) {
-        return game().runtime.transitions().to(target, spec, attempt_.lifetime());
+    engine::TransitionHandle move(engine::DisplayObject& target, const engine::TransitionSpec& how) {
+        return game().runtime.transitions().to(target, how, attempt_.lifetime());
     }
     float worldXOf(const engine::DisplayObject& thing) const;
     void list(engine::Group& world);
