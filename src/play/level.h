@@ -56,6 +56,8 @@ public:
     LevelButtons& buttons() { return *buttons_; }
     WorldCamera& worldCamera() { return *worldCamera_; }
     Hints& hints() { return *hints_; }
+    // True when this start raised the normal weapon saw's unlock flag.
+    bool unlockedNormalSaw() const { return unlockedNormalSaw_; }
 
     // Teardown, once: the wallet is written, listeners and timers end.
     void destroy();
@@ -82,6 +84,7 @@ private:
     std::chrono::seconds attemptStartTime_{0};
     std::optional<std::chrono::seconds> pauseStartTime_;
     std::optional<std::chrono::seconds> pausedSeconds_;
+    bool unlockedNormalSaw_ = false;
     bool destroyed_ = false;
 };
 

@@ -6,10 +6,10 @@
 #include "core/popup_kit.h"
 #include "engine/physics/physics_world.h"
 #include "launcher/arrow.h"
-#include "launcher/skip_sweep.h"
 #include "play/level.h"
 #include "play/level_buttons.h"
 #include "play/level_popups.h"
+#include "play/level_skip.h"
 #include "play/saw_source.h"
 #include "world/attempt.h"
 
@@ -187,21 +187,10 @@ void PowerButtons::release(Power p) {
         if (kind != SawKind::skip && attempt.sawLoaded) attempt.goalUnlockFlag = true;
     }
     if (kind == SawKind::skip) {
-        startSkip();
+        startSkip(level_);
         return;
     }
     selectStock(level_, kind, count);
-}
-
-void PowerButtons::startSkip() {
-    Level& level = level_;
-    gw::startSkip(SkipStart{.attempt = level.attempt(),
-                            .economy = level.economy,
-                            .camera = level.camera(),
-                            .place = level.place,
-                            .gameGroup = level.gameGroup(),
-                            .hud = level.hud(),
-                            .dropSuspendHandler = [&level] { level.buttons().dropSuspendHandler(); }});
 }
 
 }  // namespace gw

@@ -31,7 +31,6 @@ private:
     void raiseUnlockFlags();
     void build(Power power);
     void follow();  // the labels and the selected button's size follow the counts and the source
-    void startSkip();
 
     Level& level_;
     std::array<std::unique_ptr<HudButton>, 4> buttons_;

@@ -232,6 +232,25 @@ TEST_F(HudButtons, PowersTheLevelDoesNotOfferAndTheLastLevelsSkipStayShut) {
     EXPECT_FALSE(powers().button(Power::trajectory).button()->isVisible());
 }
 
+TEST_F(HudButtons, SkipSweepsAtOnceAndBlocksEveryTouchAfter) {
+    unlockAll();
+    offer(Power::skip,
+          {.qty = 2, .price = 5, .unit = Currency::gems, .inPrice = 8, .inUnit = Currency::gems});
+    game().powers.give(Power::skip);
+    startLevel(20);
+    const int energy = game().wallet.energy();
+    tap(skipButton);
+    EXPECT_EQ(attempt().saws.selected(), SawKind::skip);
+    EXPECT_EQ(attempt().powers.skip, 1);
+    EXPECT_EQ(powers().label(Power::skip)->text(), "1");
+    EXPECT_TRUE(attempt().energyFlag);
+    EXPECT_EQ(game().wallet.energy(), energy - 1);
+    EXPECT_FALSE(level->buttons().listensForSuspend());
+    runFor(1100ms);
+    tap(pauseButton);
+    EXPECT_EQ(topPopup(), std::nullopt);
+}
+
 TEST_F(HudButtons, PowerUnlockFlagsRiseAtTheirLevelsButNotWhereTheyAreCreated) {
     {
         auto& flags = game().saves.gameData.edit();
