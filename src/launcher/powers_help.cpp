@@ -30,7 +30,7 @@ constexpr Vec2 panelSize{343, 260};
 constexpr float tileX = 135;
 constexpr float firstRowY = 100;
 constexpr float rowStep = 68;
-constexpr Color rowInk = Color::rgb255(64, 64, 64);
+constexpr Color rowInk = Color::rgb255(245, 227, 181);  // wax, to read on the dark panel
 
 constexpr float pulseScale = 1.2f;
 constexpr Millis pulseStep = 300ms;
@@ -45,7 +45,9 @@ Group& showHelp(Game& game, const std::vector<Power>& shown) {
     swallowInput(popup.panel("image/boosts/bg.png", panelCentre, panelSize));
     const float top = panelCentre.y - panelSize.y / 2;
     popup.titlePlate({panelCentre.x, top + 4}, "image/miniShopScreen/coins-header.png", {111, 53});
-    popup.title("Powers", 0.6f);
+    // The plate carries a coin at its left: the title stands in the room beside it.
+    auto& title = popup.title("Powers", 0.6f);
+    title.setX(title.x() + 12);
 
     const std::size_t rows = std::min(shown.size(), helpRows.size());
     for (std::size_t k = 0; k < rows; ++k) {

@@ -420,5 +420,20 @@ TEST_F(HudButtons, ThePowersHelpShowsTheRowsOfThePowersOffered) {
     }
 }
 
+TEST_F(HudButtons, TheBoostScreensHelpButtonOpensItFromLevelEightOn) {
+    unlockAll();
+    for (int number : {7, 30}) {
+        SCOPED_TRACE(number);
+        game().app.currLevel = number;
+        runtime().scenes().gotoScene("boost");
+        runUntilScene("boost");
+        runFor(300ms);
+        tap({88, 55});
+        runFor(300ms);
+        EXPECT_EQ(topPopup(), number == 7 ? std::nullopt : std::optional<std::string>("showHelp"));
+        if (auto help = game().popups.find("showHelp")) game().popups.close(*help);
+    }
+}
+
 }  // namespace
 }  // namespace gw::testing
