@@ -82,15 +82,15 @@ void PauseButtonPulse::start(DisplayObject& button) {
 void PauseButtonPulse::cycle(const Ref<DisplayObject>& button, int step) {
     if (!button || attempt_.ended()) return;
     if (step == 0 && attempt_.saws.attempts() != 0) return;
-    TransitionSpec spec{.time = pulseStep};
+    TransitionSpec move{.time = pulseStep};
     if (step < pulseSteps - 1) {
         const float scale = step % 2 == 0 ? pulseScale : 1.0f;
-        spec.xScale = scale;
-        spec.yScale = scale;
+        move.xScale = scale;
+        move.yScale = scale;
     } else {
-        spec.delay = pulseRest;  // the rest: a step that changes nothing
+        move.delay = pulseRest;  // the rest: a step that changes nothing
     }
-    step_ = attempt_.game.runtime.transitions().to(*button, spec, attempt_.lifetime());
+    step_ = attempt_.game.runtime.transitions().to(*button, move, attempt_.lifetime());
     step_.then([this, button, step] { cycle(button, (step + 1) % pulseSteps); });
 }
 
