@@ -57,6 +57,9 @@ public:
 
     // The dead halves, hidden, 10 points above and below it in its parent; thrown when it dies.
     void createParts();
+    // Those halves while they wait, for whatever moves the zombie to take along.
+    engine::DisplayObject* part1() const { return part1_.get(); }
+    engine::DisplayObject* part2() const { return part2_.get(); }
     // A freeze burst turns it solid under ice.
     void freeze();
     // The infection hides its face under the two pictures given, which then follow it.
