@@ -154,6 +154,19 @@ void Wheel::leave() {
     attempt.events().send(ShowWeapon{});
 }
 
+// However it goes, the launcher shows its saw again.
+bool Wheel::breakApart() {
+    if (!LevelObject::breakApart()) return false;
+    attempt.events().send(ShowWeapon{});
+    return true;
+}
+
+void Wheel::sweptAway() {
+    if (isRemoved) return;
+    LevelObject::sweptAway();
+    attempt.events().send(ShowWeapon{});
+}
+
 void Wheel::collision(const engine::Contact& contact) {
     if (!contact.began()) return;
     const LevelObject* other = levelObjectOf(contact.other);

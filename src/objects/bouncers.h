@@ -46,6 +46,8 @@ public:
     void leave();
     void collision(const engine::Contact& contact) override;
     void caughtInBlast(Blast& blast) override;
+    bool breakApart() override;
+    void sweptAway() override;
 
 private:
     void check();

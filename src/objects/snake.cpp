@@ -22,8 +22,8 @@ constexpr float kRestart = 0.01f;
 // A piece of the snake: the head, a body part or the tail.
 class SnakePiece : public engine::Image {
 public:
-    SnakePiece(engine::DisplayContext& context, std::string picture, engine::Vec2 size, bool tail)
-        : Image(context, std::move(picture), size), tail(tail) {}
+    SnakePiece(engine::DisplayContext& context, std::string picture, engine::Vec2 size, bool isTail)
+        : Image(context, std::move(picture), size), tail(isTail) {}
     float fraction = 0.001f;  // where it is along the curve
     const bool tail;
 };

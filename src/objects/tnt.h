@@ -18,6 +18,7 @@ public:
 
     // From the press until the group goes: the turn waits for it, and the camera shows it.
     bool TNTPressed() const { return pressed_; }
+    bool holdsTurn() const override { return pressed_; }
 
     void collision(const engine::Contact& contact) override;
     void caughtInBlast(Blast& blast) override;

@@ -1,8 +1,7 @@
 // Bouncers, boosters and wheels through real contacts: where they throw a hitter, when they take
 // a saw out of play, and how a wheel falls, leaves and is pushed by blasts.
 #include "objects/bouncers.h"
-#include "launcher/saw.h"
-#include "support/level_fixture.h"
+#include "objects/object_fixture.h"
 #include "world/blast.h"
 
 #include <cmath>
@@ -13,20 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class BouncersTest : public LevelFixture {
+class BouncersTest : public ObjectFixture {
 protected:
-    Placement at(engine::Vec2 p, float rotation = 0) {
-        return {.position = p, .rotation = rotation, .extra = {}};
-    }
     engine::Vec2 velocityOf(const engine::DisplayObject& o) {
         return engine::PhysicsWorld::bodyOf(o)->linearVelocity();
-    }
-    // A level saw of the attempt, flying right from `from`.
-    Saw& levelSaw(engine::Vec2 from) {
-        Saw& saw = loadSaw(*attempt, {.at = from});
-        engine::PhysicsWorld::bodyOf(saw)->setLinearVelocity({400, 0});
-        engine::PhysicsWorld::bodyOf(saw)->setGravityScale(0);
-        return saw;
     }
 };
 
@@ -37,7 +26,7 @@ TEST_F(BouncersTest, ABouncerThrowsAHitterBackAlongItsRotation) {
     };
     for (const Case c : {Case{0, {-500, 0}}, Case{90, {0, -200}}, Case{180, {500, 0}}}) {
         SCOPED_TRACE(c.rotation);
-        auto& bouncer = place(std::make_unique<Bouncer>(runtime().display(), *attempt, at({0, 7})));
+        auto& bouncer = place(std::make_unique<Bouncer>(display(), *attempt, at({0, 7})));
         bouncer.setRotation(c.rotation);
         // A hitter set down on the solid strip right of the middle, which turns with it.
         const float r = c.rotation * std::numbers::pi_v<float> / 180;
@@ -52,7 +41,7 @@ TEST_F(BouncersTest, ABouncerThrowsAHitterBackAlongItsRotation) {
         runFor(50ms);
     }
     attempt->levelCompleteFlag = true;  // a decided level: thrown back, but silently
-    place(std::make_unique<Bouncer>(runtime().display(), *attempt, at({0, 7})));
+    place(std::make_unique<Bouncer>(display(), *attempt, at({0, 7})));
     auto& late = fire({19.5f, 0}, {0, 0});
     runFor(50ms);
     EXPECT_NEAR(velocityOf(late).x, -500, 1);
@@ -61,10 +50,10 @@ TEST_F(BouncersTest, ABouncerThrowsAHitterBackAlongItsRotation) {
 
 TEST_F(BouncersTest, BoostsOfOneSawAddUpOverBoostersAndTheFifthTakesItOutOfPlay) {
     attempt = std::make_unique<Attempt>(game(), AttemptSetup{.world = *world, .tray = {SawKind::normal}});
-    auto& first = place(std::make_unique<Booster>(runtime().display(), *attempt, at({0, 0})));
-    auto& second = place(std::make_unique<Booster>(runtime().display(), *attempt, at({0, 200})));
+    auto& first = place(std::make_unique<Booster>(display(), *attempt, at({0, 0})));
+    auto& second = place(std::make_unique<Booster>(display(), *attempt, at({0, 200})));
     attempt->saws.fireLevelSaw();
-    engine::Ref<Saw> saw = levelSaw({-80, 0});
+    engine::Ref<Saw> saw = flyingSaw({-80, 0}, {400, 0});
     for (int boost = 1; boost <= 5; ++boost) {
         SCOPED_TRACE(boost);
         ASSERT_TRUE(saw);
@@ -84,8 +73,8 @@ TEST_F(BouncersTest, BoostsOfOneSawAddUpOverBoostersAndTheFifthTakesItOutOfPlay)
 }
 
 TEST_F(BouncersTest, ABoosterThrowsAWheelWithoutCountingIt) {
-    place(std::make_unique<Booster>(runtime().display(), *attempt, at({0, 0})));
-    auto& wheel = place(std::make_unique<Wheel>(runtime().display(), *attempt, at({-60, 0})));
+    place(std::make_unique<Booster>(display(), *attempt, at({0, 0})));
+    auto& wheel = place(std::make_unique<Wheel>(display(), *attempt, at({-60, 0})));
     wheel.roll();
     engine::PhysicsWorld::bodyOf(wheel)->setGravityScale(0);
     engine::PhysicsWorld::bodyOf(wheel)->setLinearVelocity({400, 0});
@@ -97,7 +86,7 @@ TEST_F(BouncersTest, ABoosterThrowsAWheelWithoutCountingIt) {
 TEST_F(BouncersTest, AWheelFallsOnlyOnceItRollsAndLeavesTheWorldAtItsBottom) {
     int shown = 0;
     attempt->events().listen([&shown](const ShowWeapon&) { ++shown; }, attempt->lifetime());
-    engine::Ref<Wheel> wheel = place(std::make_unique<Wheel>(runtime().display(), *attempt, at({0, 250})));
+    engine::Ref<Wheel> wheel = place(std::make_unique<Wheel>(display(), *attempt, at({0, 250})));
     runFor(400ms);
     EXPECT_EQ(wheel->y(), 250);  // no body yet: nothing moves it
     wheel->roll();
@@ -107,21 +96,23 @@ TEST_F(BouncersTest, AWheelFallsOnlyOnceItRollsAndLeavesTheWorldAtItsBottom) {
 }
 
 TEST_F(BouncersTest, FifteenBouncerHitsWearAWheelOut) {
-    auto& bouncer = place(std::make_unique<Bouncer>(runtime().display(), *attempt, at({0, 7})));
-    engine::Ref<Wheel> wheel = place(std::make_unique<Wheel>(runtime().display(), *attempt, at({-60, 0})));
+    auto& bouncer = place(std::make_unique<Bouncer>(display(), *attempt, at({0, 7})));
+    engine::Ref<Wheel> wheel = place(std::make_unique<Wheel>(display(), *attempt, at({-60, 0})));
     wheel->roll();
     engine::PhysicsWorld::bodyOf(*wheel)->setGravityScale(0);
     for (int hit = 1; hit <= 15 && wheel; ++hit) {
         wheel->setPosition(bouncer.position() + engine::Vec2{-20, 0});
         engine::PhysicsWorld::bodyOf(*wheel)->setLinearVelocity({400, 0});
         runFor(100ms);
-        if (hit < 15) EXPECT_EQ(wheel->wbCnt, hit);
+        if (hit < 15) {
+            EXPECT_EQ(wheel->wbCnt, hit);
+        }
     }
     EXPECT_TRUE(!wheel);
 }
 
 TEST_F(BouncersTest, EveryBlastPushesAWheelAwayFromItsCentre) {
-    auto& wheel = place(std::make_unique<Wheel>(runtime().display(), *attempt, at({30, 0})));
+    auto& wheel = place(std::make_unique<Wheel>(display(), *attempt, at({30, 0})));
     wheel.roll();
     engine::PhysicsWorld::bodyOf(wheel)->setGravityScale(0);
     runFor(50ms);

@@ -3,9 +3,9 @@
 #include "objects/build_objects.h"
 #include "objects/bouncers.h"
 #include "objects/flip_switch.h"
+#include "objects/object_fixture.h"
 #include "objects/pipe.h"
 #include "objects/wall.h"
-#include "support/level_fixture.h"
 #include "world/level_file.h"
 #include "world/level_fixtures.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class BuildObjectsTest : public LevelFixture {
+class BuildObjectsTest : public ObjectFixture {
 protected:
     template <class T>
     std::vector<T*> built() {
@@ -28,7 +28,7 @@ protected:
 TEST_F(BuildObjectsTest, EveryListIsBuiltInOrderAndTurnedWhereItsListSays) {
     auto level = LevelFile::parse(kEveryKind, "every-kind");
     ASSERT_TRUE(level) << level.error();
-    buildObjects(runtime().display(), *attempt, *level);
+    buildObjects(display(), *attempt, *level);
 
     const auto walls = built<Wall>();
     ASSERT_EQ(walls.size(), 8u);

@@ -1,11 +1,9 @@
 // The TNT box and the barrel through real contacts: when they go off, what their blasts pay, and
 // chains of one explosive setting off the next.
 #include "objects/barrel.h"
+#include "objects/object_fixture.h"
 #include "objects/tnt.h"
-#include "support/level_fixture.h"
 #include "world/blast.h"
-#include "zombies/normal_zombie.h"
-#include "zombies/zombie.h"
 
 namespace gw::testing {
 namespace {
@@ -26,23 +24,17 @@ public:
     }
 };
 
-class ExplosivesTest : public LevelFixture {
+class ExplosivesTest : public ObjectFixture {
 protected:
     // A TNT box whose plunger stands at `plunger` and whose bomb lies 120 points to its right.
     Tnt& tnt(engine::Vec2 plunger, int level = 1) {
         TntRecord record;
         for (int i = 0; i < 7; ++i)
             record.fuse.push_back(plunger + engine::Vec2{20.f * static_cast<float>(i), 0});
-        return place(std::make_unique<Tnt>(runtime().display(), *attempt, record, level));
+        return place(std::make_unique<Tnt>(display(), *attempt, record, level));
     }
-    Barrel& barrel(engine::Vec2 at) {
-        return place(
-            std::make_unique<Barrel>(runtime().display(), *attempt, Placement{.position = at, .extra = {}}));
-    }
-    Zombie& zombie(engine::Vec2 at) {
-        Zombie& z = place(makeNormalZombie(runtime().display(), *attempt, ZombieKind::normal, at));
-        z.createParts();
-        return z;
+    Barrel& barrel(engine::Vec2 where) {
+        return place(std::make_unique<Barrel>(display(), *attempt, at(where)));
     }
 };
 

@@ -1,10 +1,9 @@
 // Hanging and moving mechanisms through real physics: how they are laid out, what the rope's cut
 // pays, how the doors and the snake move, and that every joint holds for minutes under hits.
-#include "launcher/saw.h"
 #include "objects/doors.h"
 #include "objects/hanging.h"
+#include "objects/object_fixture.h"
 #include "objects/snake.h"
-#include "support/level_fixture.h"
 
 #include <cmath>
 
@@ -13,10 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class MechanismsTest : public LevelFixture {
+class MechanismsTest : public ObjectFixture {
 protected:
     Rope& rope(engine::Vec2 head, engine::Vec2 tail) {
-        return place(std::make_unique<Rope>(runtime().display(), *attempt, RopeRecord{head, tail, {}}));
+        return place(std::make_unique<Rope>(display(), *attempt, RopeRecord{head, tail, {}}));
     }
     // Every piece of the group still in the world and in one piece: finite and near where it hung.
     static bool holdsTogether(const engine::Group& group, engine::Vec2 near, float within) {
@@ -71,19 +70,19 @@ TEST_F(MechanismsTest, AWheelNeverCutsARope) {
 }
 
 TEST_F(MechanismsTest, HangingThingsAndDoorsHoldForFiveMinutesOfHits) {
-    auto& hook = place(std::make_unique<Hook>(runtime().display(), *attempt,
+    auto& hook = place(std::make_unique<Hook>(display(), *attempt,
                                               Placement{.position = {-200, 0}, .rotation = 20, .extra = {}}));
     auto& cut = rope({-100, -100}, {0, -60});
     PendulumRecord swing{
         .base = {{100, -150}, {}}, .face = {{100, -60}, {}}, .force = 250, .damping = 0.2f, .extra = {}};
-    auto& pendulum = place(std::make_unique<Pendulum>(runtime().display(), *attempt, swing));
+    auto& pendulum = place(std::make_unique<Pendulum>(display(), *attempt, swing));
     LiftDoorRecord lift{.door = {.position = {200, 50}, .rotation = 0, .swing = Swing::left, .extra = {}},
                         .button = {{250, 100}, {}},
                         .rotation = 0,
                         .extra = {}};
-    auto& door = place(std::make_unique<LiftDoor>(runtime().display(), *attempt, lift));
-    auto& sliding = place(
-        std::make_unique<SlidingDoor>(runtime().display(), *attempt, EndPoints{{-50, 150}, {50, 150}, {}}));
+    auto& door = place(std::make_unique<LiftDoor>(display(), *attempt, lift));
+    auto& sliding =
+        place(std::make_unique<SlidingDoor>(display(), *attempt, EndPoints{{-50, 150}, {50, 150}, {}}));
     const int joints = runtime().physics().jointCount();
     EXPECT_EQ(pendulum.pendulumGroup().numChildren(), 17);  // 16 bones and the face
 
@@ -108,7 +107,7 @@ TEST_F(MechanismsTest, ALiftDoorSwingsOpenAndShutAtEachHitOfItsSwitch) {
                           .button = {{100, 0}, {}},
                           .rotation = 0,
                           .extra = {}};
-    auto& door = place(std::make_unique<LiftDoor>(runtime().display(), *attempt, record));
+    auto& door = place(std::make_unique<LiftDoor>(display(), *attempt, record));
     fire({100, -60}, {0, 600});
     runFor(600ms);
     EXPECT_TRUE(door.isOpened());
@@ -120,8 +119,7 @@ TEST_F(MechanismsTest, ALiftDoorSwingsOpenAndShutAtEachHitOfItsSwitch) {
 }
 
 TEST_F(MechanismsTest, ASlidingDoorOpensItsSlabsFromTheMiddleWithinHalfASecond) {
-    auto& door =
-        place(std::make_unique<SlidingDoor>(runtime().display(), *attempt, EndPoints{{0, 0}, {200, 0}, {}}));
+    auto& door = place(std::make_unique<SlidingDoor>(display(), *attempt, EndPoints{{0, 0}, {200, 0}, {}}));
     EXPECT_EQ(door.slabs(), 50);
     auto activeSlabs = [&door] {
         int active = 0;
@@ -142,10 +140,9 @@ TEST_F(MechanismsTest, ASlidingDoorOpensItsSlabsFromTheMiddleWithinHalfASecond) 
 }
 
 TEST_F(MechanismsTest, TheWrenchAndTheSnakeRunOnWhilePaused) {
-    auto& wrench = place(
-        std::make_unique<Wrench>(runtime().display(), *attempt, Placement{.position = {0, 0}, .extra = {}}));
-    auto& snake =
-        place(std::make_unique<Snake>(runtime().display(), *attempt, EndPoints{{-100, 0}, {100, 0}, {}}));
+    auto& wrench =
+        place(std::make_unique<Wrench>(display(), *attempt, Placement{.position = {0, 0}, .extra = {}}));
+    auto& snake = place(std::make_unique<Snake>(display(), *attempt, EndPoints{{-100, 0}, {100, 0}, {}}));
     attempt->pauseFlag = true;
     const auto from = runtime().scheduler().now();
     runFor(2500ms);
@@ -169,12 +166,10 @@ TEST_F(MechanismsTest, TheSnakesLengthAndCurveFollowItsHoles) {
 }
 
 TEST_F(MechanismsTest, ASawScoresASnakeOnceWhicheverPiecesItTouches) {
-    auto& snake =
-        place(std::make_unique<Snake>(runtime().display(), *attempt, EndPoints{{-100, 0}, {100, 0}, {}}));
+    auto& snake = place(std::make_unique<Snake>(display(), *attempt, EndPoints{{-100, 0}, {100, 0}, {}}));
     runFor(3000ms);  // head, part and tail all out
     for (int piece = 0; piece < snake.body().numChildren(); ++piece) {
-        Saw& saw = loadSaw(*attempt, {.at = snake.body().child(piece).position() + engine::Vec2{-40, 0}});
-        engine::PhysicsWorld::bodyOf(saw)->setLinearVelocity({600, 0});
+        Saw& saw = flyingSaw(snake.body().child(piece).position() + engine::Vec2{-40, 0}, {600, 0});
         runFor(100ms);
         saw.removeSelf();
     }

@@ -4,29 +4,19 @@
 #include "objects/brain.h"
 #include "objects/crow.h"
 #include "objects/flip_switch.h"
-#include "support/level_fixture.h"
+#include "objects/object_fixture.h"
 #include "world/blast.h"
-#include "zombies/normal_zombie.h"
-#include "zombies/zombie.h"
 
 namespace gw::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-class PickupsTest : public LevelFixture {
-protected:
-    Placement at(engine::Vec2 p) { return {.position = p, .extra = {}}; }
-    Zombie& zombie(engine::Vec2 at) {
-        Zombie& z = place(makeNormalZombie(runtime().display(), *attempt, ZombieKind::normal, at));
-        z.createParts();
-        return z;
-    }
-};
+using PickupsTest = ObjectFixture;
 
 TEST_F(PickupsTest, ABrainPaysItsCoinsOntoTheLiveBalanceOnce) {
     const int before = game().wallet.coins();
-    place(std::make_unique<Brain>(runtime().display(), *attempt, at({0, 0})));
+    place(std::make_unique<Brain>(display(), *attempt, at({0, 0})));
     game().wallet.addCoins(7);  // earned meanwhile: the brain must not wipe it
     fire({-60, 0}, {600, 0});
     setOffBlast(*attempt, *world, BlastSource::fireSaw, {0, 0});
@@ -38,7 +28,7 @@ TEST_F(PickupsTest, ABrainPaysItsCoinsOntoTheLiveBalanceOnce) {
 }
 
 TEST_F(PickupsTest, OnlyTheFireSawsBlastCollectsABrain) {
-    auto& brain = place(std::make_unique<Brain>(runtime().display(), *attempt, at({0, 0})));
+    auto& brain = place(std::make_unique<Brain>(display(), *attempt, at({0, 0})));
     setOffBlast(*attempt, *world, BlastSource::tnt, {0, 0});
     setOffBlast(*attempt, *world, BlastSource::barrel, {0, 0});
     runFor(300ms);
@@ -57,7 +47,7 @@ TEST_F(PickupsTest, TheSwitchMovesTheZombiesOfItsRectangleOnceAndPaysOnce) {
                             .button = {0, 100},
                             .target = {100, -50},
                             .extra = {}};
-    auto& flip = place(std::make_unique<FlipSwitch>(runtime().display(), *attempt, record));
+    auto& flip = place(std::make_unique<FlipSwitch>(display(), *attempt, record));
     EXPECT_EQ(flip.collected(), 2u);
     // Two hitters on the button in the same moment.
     fire({-40, 105}, {600, 0});
@@ -78,7 +68,7 @@ TEST_F(PickupsTest, TheSwitchMovesTheZombiesOfItsRectangleOnceAndPaysOnce) {
 }
 
 TEST_F(PickupsTest, ASawThroughTheCarriedSawDownsTheCrowOnceAndItsSawKills) {
-    engine::Ref<Crow> crow = place(std::make_unique<Crow>(runtime().display(), *attempt, at({0, -100})));
+    engine::Ref<Crow> crow = place(std::make_unique<Crow>(display(), *attempt, at({0, -100})));
     runFor(6000ms);  // well into the view
     fire(crow->weapon().position() + engine::Vec2{0, 40}, {0, -200});
     runFor(200ms);
@@ -91,7 +81,7 @@ TEST_F(PickupsTest, ASawThroughTheCarriedSawDownsTheCrowOnceAndItsSawKills) {
 }
 
 TEST_F(PickupsTest, AnUnhitCrowCawsFourTimesAndAPauseStopsItsFlight) {
-    auto& crow = place(std::make_unique<Crow>(runtime().display(), *attempt, at({0, -100})));
+    auto& crow = place(std::make_unique<Crow>(display(), *attempt, at({0, -100})));
     runFor(5000ms);
     attempt->pauseFlag = true;
     runFor(3000ms);

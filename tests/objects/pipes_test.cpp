@@ -1,8 +1,7 @@
 // The snake pipes through real contacts: which end opens when, across pipes of one kind, and that
 // whatever a pipe swallows leaves it by the open end.
-#include "launcher/saw.h"
+#include "objects/object_fixture.h"
 #include "objects/pipe.h"
-#include "support/level_fixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,14 +11,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PipesTest : public LevelFixture {
+class PipesTest : public ObjectFixture {
 protected:
     std::shared_ptr<int> fourWayExits = std::make_shared<int>(0);
     std::shared_ptr<int> threeWayExits = std::make_shared<int>(0);
 
-    Pipe& pipe(PipeKind kind, engine::Vec2 at, float rotation = 0) {
-        return place(std::make_unique<Pipe>(runtime().display(), *attempt, kind,
-                                            Placement{.position = at, .rotation = rotation, .extra = {}},
+    Pipe& pipe(PipeKind kind, engine::Vec2 where, float rotation = 0) {
+        return place(std::make_unique<Pipe>(display(), *attempt, kind, at(where, rotation),
                                             kind == PipeKind::fourWay ? fourWayExits : threeWayExits));
     }
     // The open end of each pipe at each of `seconds` ticks.
@@ -53,10 +51,8 @@ TEST_F(PipesTest, TheOpenEndGoesRoundAndPipesOfOneKindShareTheCount) {
 TEST_F(PipesTest, ASwallowedSawLeavesByTheOpenEndAtThreeHundred) {
     Pipe& four = pipe(PipeKind::fourWay, {0, 0});
     runFor(1200ms);  // exit 1 is open: straight up
-    engine::Ref<Saw> saw = loadSaw(*attempt, {.at = {-120, 0}});
+    engine::Ref<Saw> saw = flyingSaw({-120, 0}, {500, 0});
     engine::Body& body = *engine::PhysicsWorld::bodyOf(*saw);
-    body.setGravityScale(0);
-    body.setLinearVelocity({500, 0});
     runFor(400ms);
     ASSERT_TRUE(saw);
     EXPECT_TRUE(saw->isVisible());
