@@ -155,15 +155,17 @@ void Pipe::flickTongue() {
         part->setRotation(marker.rotation());
         part->setPosition(position() + towards(marker.rotation() + 180, length));
     }
-    tongue_->transition({.xScale = 1, .time = 250ms}).then([this] {
-        if (!flicker_ || !tongue_) return;
-        flicker_->setVisible(true);
-        flicker_->play();
-        tongue_->setVisible(false);
-        attempt.after(500ms, *tongue_, [this] {
-            tongue_->setVisible(true);
-            if (flicker_) flicker_->setVisible(false);
-            tongue_->transition({.xScale = kTongueFolded, .time = 250ms});
+    // The tongue and its flicker stand beside the pipe, so each step asks whether all three remain.
+    tongue_->transition({.xScale = 1, .time = 250ms}).then([self = engine::Ref<Pipe>(*this)] {
+        if (!self || !self->flicker_ || !self->tongue_) return;
+        self->flicker_->setVisible(true);
+        self->flicker_->play();
+        self->tongue_->setVisible(false);
+        self->after(500ms, [self] {
+            if (!self->tongue_) return;
+            self->tongue_->setVisible(true);
+            if (self->flicker_) self->flicker_->setVisible(false);
+            self->tongue_->transition({.xScale = kTongueFolded, .time = 250ms});
         });
     });
 }
@@ -192,13 +194,15 @@ void Pipe::launch(engine::Ref<engine::DisplayObject> weapon) {
     if (!weapon || !open_) return;
     weapon->setPosition(position());
     const engine::Vec2 velocity = towards(launchDirection(*open_), kLaunchSpeed);
-    attempt.after(kRelease, *weapon, [this, weapon, velocity] {
+    // From here on the weapon is on its own, whatever becomes of the pipe.
+    Attempt& play = attempt;
+    play.after(kRelease, *weapon, [&play, weapon, velocity] {
         auto* body = engine::PhysicsWorld::bodyOf(*weapon);
         if (!body) return;
         body->setType(engine::BodyType::Dynamic);
         body->setLinearVelocity(velocity);
         body->setAngularVelocity(kLaunchSpin);
-        attempt.after(kShownAgain, *weapon, [weapon] {
+        play.after(kShownAgain, *weapon, [weapon] {
             weapon->setVisible(true);
             if (auto* b = engine::PhysicsWorld::bodyOf(*weapon)) b->setSensor(false);
         });

@@ -50,6 +50,15 @@ TEST_F(BuildObjectsTest, EveryListIsBuiltInOrderAndTurnedWhereItsListSays) {
     runFor(200ms);
     EXPECT_NE(engine::PhysicsWorld::bodyOf(wheel), nullptr);
     runFor(2000ms);  // everything runs together
+
+    // The Skip sweep passes every member of the world group by: nothing is left behind but what
+    // was spent before it came.
+    std::vector<engine::Ref<engine::DisplayObject>> members;
+    for (int i = 0; i < world->numChildren(); ++i) members.emplace_back(world->child(i));
+    for (auto& member : members)
+        if (auto* object = member ? dynamic_cast<LevelObject*>(member.get()) : nullptr) object->sweptAway();
+    runFor(2000ms);
+    for (const LevelObject* left : built<LevelObject>()) EXPECT_TRUE(left->isRemoved);  // a spent switch
 }
 
 }  // namespace
