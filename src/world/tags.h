@@ -45,6 +45,7 @@ enum class Name {
     brain,
     flip,
     rotating,
+    metalPlate,
 };
 
 enum class Type {

@@ -2,6 +2,7 @@
 // pays, how the doors and the snake move, and that every joint holds for minutes under hits.
 #include "objects/doors.h"
 #include "objects/hanging.h"
+#include "objects/metal_plate.h"
 #include "objects/object_fixture.h"
 #include "objects/snake.h"
 
@@ -150,6 +151,25 @@ TEST_F(MechanismsTest, TheWrenchAndTheSnakeRunOnWhilePaused) {
     EXPECT_NEAR(wrench.wrich().rotation(), 216 * seconds, 5);  // three turns every five seconds
     const engine::DisplayObject& head = snake.body().child(0);
     EXPECT_LT((head.position() - engine::Vec2{-100, 0}).length(), 150);  // out of its hole
+}
+
+TEST_F(MechanismsTest, AMetalPlatePatrolsToEitherSideOfItsHome) {
+    MetalPlateRecord record;
+    record.position = {0, 0};
+    record.xDistance = 50;
+    record.flyDirection = PatrolDirection::right;  // at 200 a leg takes half a second
+    auto& plate = place(std::make_unique<MetalPlate>(display(), *attempt, record));
+    float lowest = 0, highest = 0;
+    for (int step = 0; step < 100; ++step) {
+        runFor(20ms);
+        lowest = std::min(lowest, plate.x());
+        highest = std::max(highest, plate.x());
+    }
+    EXPECT_NEAR(highest, 50, 1);
+    EXPECT_NEAR(lowest, -50, 1);
+    plate.moveUp();
+    runFor(1300ms);
+    EXPECT_NEAR(plate.y(), -128, 0.01);
 }
 
 TEST_F(MechanismsTest, TheSnakesLengthAndCurveFollowItsHoles) {
