@@ -91,14 +91,14 @@ Pipe::Pipe(engine::DisplayContext& context, Attempt& play, PipeKind kind, const 
     entry.setPosition(at.position + engine::Vec2{-kEntryOffset, 0});
     entry.setRotation(s);
     attempt.physics().addBody(entry, {.sensor = true, .type = engine::BodyType::Static}).setListener(*this);
-    entry_ = &entry;
+    entry_ = entry;
     for (std::size_t i = 0; i < row_.ends.size(); ++i) {
         auto& marker =
             world.add<PipeOpening>(attempt, engine::Vec2{row_.ends[i].length, kMarkerWidth}, kExitNames[i]);
         marker.setPosition(at.position);
         marker.setRotation(s + row_.ends[i].markerTurn);
         attempt.physics().addBody(marker, {.sensor = true, .type = engine::BodyType::Static});
-        markers_.push_back(&marker);
+        markers_.emplace_back(marker);
     }
     auto& glow = world.add<engine::Image>("image/mouth-glow.png", engine::Vec2{21, 21});
     if (row_.glowAtEdge) glow.setAnchor({1, 0.5f});
@@ -125,11 +125,10 @@ float Pipe::launchDirection(int exit) const {
 
 void Pipe::start() {
     // Above everything built before it.
-    entry_->toFront();
-    for (auto* marker : markers_) marker->toFront();
-    for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(glow_.get()),
-                                        static_cast<engine::DisplayObject*>(tongue_.get()),
-                                        static_cast<engine::DisplayObject*>(flicker_.get())})
+    std::vector<engine::DisplayObject*> parts{entry_.get()};
+    for (auto& marker : markers_) parts.push_back(marker.get());
+    parts.insert(parts.end(), {glow_.get(), tongue_.get(), flicker_.get()});
+    for (engine::DisplayObject* part : parts)
         if (part) part->toFront();
     timerID1 = every(kExitLoop, [this] { tick(); });
 }
@@ -147,7 +146,7 @@ void Pipe::tick() {
 }
 
 void Pipe::flickTongue() {
-    if (!tongue_ || !flicker_ || !open_) return;
+    if (!tongue_ || !flicker_ || !open_ || !markers_[static_cast<std::size_t>(*open_ - 1)]) return;
     const engine::DisplayObject& marker = *markers_[static_cast<std::size_t>(*open_ - 1)];
     const float length = row_.ends[static_cast<std::size_t>(*open_ - 1)].length;
     for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(tongue_.get()),
@@ -171,7 +170,7 @@ void Pipe::flickTongue() {
 }
 
 void Pipe::collision(const engine::Contact& contact) {
-    if (&contact.self != entry_) return;
+    if (&contact.self != entry_.get()) return;
     // Every event frees the entry 100 ms later.
     attempt.after(kEntryFree, *this, [this] { busy_ = false; });
     const LevelObject* other = levelObjectOf(contact.other);

@@ -44,8 +44,8 @@ private:
 
     const Row& row_;
     std::shared_ptr<int> exitCounter_;
-    engine::DisplayObject* entry_;
-    std::vector<engine::DisplayObject*> markers_;  // one for each end
+    engine::Ref<engine::DisplayObject> entry_;
+    std::vector<engine::Ref<engine::DisplayObject>> markers_;  // one for each end
     engine::Ref<engine::Image> glow_, tongue_;
     engine::Ref<engine::Sprite> flicker_;
     std::vector<engine::Ref<engine::DisplayObject>> held_;  // caught before any end was open
