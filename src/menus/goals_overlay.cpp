@@ -66,9 +66,13 @@ void GoalsOverlay::create(const SceneEvent&) {
     title.setPosition({240, 44});
 
     auto& scroll = v.add<ScrollView>(ScrollViewStyle{.size = {kListWidth, kListHeight},
+                                                     .scrollSize = {},
                                                      .horizontalScrollDisabled = true,
                                                      .isBounceEnabled = true,
-                                                     .bottomPadding = 8});
+                                                     .backgroundColor = {},
+                                                     .bottomPadding = 8,
+                                                     .snapInterval = {},
+                                                     .listener = {}});
     scroll.setPosition(kListTopLeft);
     scroll.setMask("image/goal/maskImage2.png", {kListWidth / 460, 1}, {kListWidth / 2, kListHeight / 2});
     Group& list = scroll.content();
