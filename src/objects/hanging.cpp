@@ -18,6 +18,14 @@ constexpr int kCutPoints = 20;
 constexpr engine::Millis kCutTakes = 10ms;
 constexpr float kFaceBelowBones = 18;
 
+// A rope's fixed end: the rope breaks only where a saw meets a link, never at its bases.
+class RopeBase : public engine::Image, public LevelObject {
+public:
+    RopeBase(engine::DisplayContext& context, Attempt& play)
+        : Image(context, "image/rope-base.png", engine::Vec2{15, 15}), LevelObject(play, {}) {}
+    engine::DisplayObject& display() override { return *this; }
+};
+
 // A pendulum's bar, bone or face: the big saw breaks each alone.
 class PendulumPiece : public engine::Image, public LevelObject {
 public:
@@ -67,7 +75,7 @@ Rope::Rope(engine::DisplayContext& context, Attempt& play, const RopeRecord& rec
     const engine::Vec2 u{std::cos(theta), s * std::sin(theta)};
     const float turn = s * theta * 180 / std::numbers::pi_v<float>;
 
-    auto& head = add<engine::Image>("image/rope-base.png", engine::Vec2{15, 15});
+    auto& head = add<RopeBase>(attempt);
     head.setPosition(left);
     physics.addBody(head, {.bounce = 0, .type = engine::BodyType::Static});
     auto& knot = add<engine::Image>("image/rope-knot.png", engine::Vec2{4, 4});
@@ -85,7 +93,7 @@ Rope::Rope(engine::DisplayContext& context, Attempt& play, const RopeRecord& rec
         links_.push_back(&link);
         previous = &body;
     }
-    auto& tail = add<engine::Image>("image/rope-base.png", engine::Vec2{15, 15});
+    auto& tail = add<RopeBase>(attempt);
     tail.setPosition(left + u * (kFirstLink + kLinkStep * static_cast<float>(n)));
     physics.join(*previous, physics.addBody(tail, {.bounce = 0, .type = engine::BodyType::Static}),
                  engine::PivotJoint{.anchor = tail.position()});

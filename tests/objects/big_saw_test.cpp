@@ -32,7 +32,7 @@ TEST_F(BigSawTest, ItBreaksMechanismsWholeAndLeavesExplosivesPickupsAndPipes) {
          true},
         {"rope",
          [&]() -> engine::DisplayObject& {
-             return place(std::make_unique<Rope>(display(), *attempt, RopeRecord{{-40, 0}, {40, 0}, {}}));
+             return place(std::make_unique<Rope>(display(), *attempt, RopeRecord{{-40, 10}, {40, 10}, {}}));
          },
          true},
         {"lift door",
