@@ -5,6 +5,7 @@
 #include "world/blast.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace gw::testing {
@@ -95,20 +96,31 @@ TEST_F(BouncersTest, AWheelFallsOnlyOnceItRollsAndLeavesTheWorldAtItsBottom) {
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(BouncersTest, FifteenBouncerHitsWearAWheelOut) {
+TEST_F(BouncersTest, ABouncerTakesASawOutOfPlayAtItsFifthHitAndAWheelAtItsFifteenth) {
     auto& bouncer = place(std::make_unique<Bouncer>(display(), *attempt, at({0, 7})));
-    engine::Ref<Wheel> wheel = place(std::make_unique<Wheel>(display(), *attempt, at({-60, 0})));
-    wheel->roll();
-    engine::PhysicsWorld::bodyOf(*wheel)->setGravityScale(0);
-    for (int hit = 1; hit <= 15 && wheel; ++hit) {
-        wheel->setPosition(bouncer.position() + engine::Vec2{-20, 0});
-        engine::PhysicsWorld::bodyOf(*wheel)->setLinearVelocity({400, 0});
-        runFor(100ms);
-        if (hit < 15) {
-            EXPECT_EQ(wheel->wbCnt, hit);
+    auto& rolling = place(std::make_unique<Wheel>(display(), *attempt, at({-60, 100})));
+    rolling.roll();
+    engine::PhysicsWorld::bodyOf(rolling)->setGravityScale(0);
+    struct Case {
+        engine::Ref<engine::DisplayObject> hitter;
+        std::function<int()> count;
+        int limit;
+    };
+    engine::Ref<Saw> saw = flyingSaw({-60, -100}, {0, 0});
+    engine::Ref<Wheel> wheel = rolling;
+    for (const Case& c :
+         {Case{saw, [&saw] { return saw->bbCnt; }, 5}, Case{wheel, [&wheel] { return wheel->wbCnt; }, 15}}) {
+        SCOPED_TRACE(c.limit);
+        for (int hit = 1; hit <= c.limit && c.hitter; ++hit) {
+            c.hitter->setPosition(bouncer.position() + engine::Vec2{-20, 0});
+            engine::PhysicsWorld::bodyOf(*c.hitter)->setLinearVelocity({400, 0});
+            runFor(100ms);
+            if (hit < c.limit) {
+                EXPECT_EQ(c.count(), hit);
+            }
         }
+        EXPECT_FALSE(c.hitter);
     }
-    EXPECT_TRUE(!wheel);
 }
 
 TEST_F(BouncersTest, EveryBlastPushesAWheelAwayFromItsCentre) {
