@@ -44,7 +44,6 @@ enum class Name {
     barrel,
     brain,
     flip,
-    rotating,
     metalPlate,
 };
 
