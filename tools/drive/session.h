@@ -58,7 +58,7 @@ public:
     void suspendFor(std::chrono::microseconds wallTime);
     engine::Runtime& runtime() { return *runtime_; }
     std::optional<engine::LauncherGrip> grip() const;
-    void pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
+    Failure pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
 
 private:
     Session(const Options& options, engine::Directories directories,
