@@ -59,7 +59,7 @@ protected:
     Launcher& build(float rotation, SawKind kind = SawKind::normal, int level = 7) {
         return world->insert(std::make_unique<Launcher>(
             runtime().display(),
-            LauncherSpec{.record = {.position = {-400, 90}, .rotation = rotation, .extra = {}},
+            LauncherPlan{.record = {.position = {-400, 90}, .rotation = rotation, .extra = {}},
                          .kind = kind,
                          .added = {},
                          .listKind = {},
