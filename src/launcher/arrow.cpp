@@ -52,6 +52,10 @@ void Arrow::hideCurrent() {
     if (Launcher* launcher = current()) launcher->setVisible(false);
 }
 
+void Arrow::showSawDisplay() {
+    parts_->context.showWeapon();
+}
+
 bool Arrow::hasLauncher() const {
     return current() != nullptr;
 }
