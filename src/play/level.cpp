@@ -10,12 +10,12 @@
 #include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "launcher/camera.h"
-#include "launcher/skip_sweep.h"
 #include "play/hints.h"
 #include "play/hud.h"
 #include "play/kill_counting.h"
 #include "play/level_buttons.h"
 #include "play/level_end.h"
+#include "play/level_skip.h"
 #include "play/power_buttons.h"
 #include "play/rescue_tray.h"
 #include "play/weapon_buttons.h"
@@ -135,20 +135,23 @@ ArrowHooks Level::launcherHooks() {
                     // Until the rescue and gift popups are in, every end out of saws is a loss.
                     attempt_->events().send(LevelDecided{.won = false});
                 },
-            .setLevelButtonsActive = {},
-            .pulsePauseButton = {},
-            .startSkip = [this] { startSkipSweep(); },
-            .setSwipes = {}};
-}
-
-void Level::startSkipSweep() {
-    startSkip({.attempt = *attempt_,
-               .economy = economy,
-               .camera = *camera_,
-               .place = place,
-               .gameGroup = *gameGroup_,
-               .hud = *hud_,
-               .dropSuspendHandler = {}});
+            .setLevelButtonsActive =
+                [this](bool active) {
+                    if (buttons_) buttons_->setActive(active);
+                },
+            .pulsePauseButton =
+                [this] {
+                    if (buttons_) buttons_->pulsePause();
+                },
+            .startSkip = [this] { startSkip(*this); },
+            .setSwipes =
+                [this](bool on) {
+                    if (!worldCamera_) return;
+                    if (on)
+                        worldCamera_->listen();
+                    else
+                        worldCamera_->stopListening();
+                }};
 }
 
 void Level::unlockWeaponSaws() {
@@ -265,7 +268,10 @@ void Level::afterResume() {
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
     if (!kind) return;
     attempt.events().send(TrayChanged{});
-    if (*kind == SawKind::skip) return startSkipSweep();
+    if (*kind == SawKind::skip) {
+        startSkip(*this);
+        return;
+    }
     if (*kind == SawKind::spike || *kind == SawKind::bigSaw) attempt.goalUnlockFlag = true;
     if (attempt.sawLoaded) arrow_->rebuild(LauncherList::selection);
 }
