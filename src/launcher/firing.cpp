@@ -135,6 +135,7 @@ void Firing::takeFortunes() {
             if (!context_.world() || context_.current) return;
             context_.setLevelButtonsActive(true);
             context_.rebuild(context_.selectedList());
+            context_.trayChanged();
         });
     }
     context_.fortuneOpen = true;
