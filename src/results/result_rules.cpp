@@ -58,10 +58,7 @@ HomePromotion homePromotion(bool showSpotAd, bool interstitialLoaded) {
 }
 
 bool failOffersNext(int currLevel, const LevelData& progress) {
-    int highest = 0;  // the highest unlocked level: that of the last open tunnel
-    for (const int level : progress.level)
-        if (level > 0) highest = level;
-    return currLevel < highest && currLevel < kLevelCount;
+    return currLevel < highestUnlockedLevel(progress.level) && currLevel < kLevelCount;
 }
 
 EnergyRefill afterLostAttempt(EnergyRefill flag, int energy) {
