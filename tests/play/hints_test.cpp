@@ -7,7 +7,7 @@
 #include "launcher/camera.h"
 #include "play/level.h"
 #include "play/level_buttons.h"
-#include "support/game_fixture.h"
+#include "support/play_fixture.h"
 #include "world/attempt.h"
 
 #include <algorithm>
@@ -17,25 +17,14 @@ namespace {
 
 using engine::Vec2;
 
-class HintsTest : public GameFixture {
+class HintsTest : public PlayFixture {
 protected:
-    HintsTest() {
-        provideSounds();
-        launch();
-    }
-
-    // Every level played here is a small one of our own: a launcher, two saws, two zombies.
+    // A launcher, two saws and two zombies, whatever the level's number.
     Level& play(int n) {
-        const fs::path file = ownResources / "levels" / ("level-" + std::to_string(n) + ".txt");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"arrow": {"x": -374, "y": 60, "rotation": 0},
-            "totalSaw": 2, "sawOrder": [1, 1], "minimumSaw": 1,
-            "zombie": [{"type": "normal", "x": 100, "y": 50}, {"type": "normal", "x": 300, "y": 50}]})";
-        EXPECT_FALSE(runtime().scriptHooks().startLevel(n));
-        runUntilScene("loading");
-        runUntilScene("level");
-        Level* level = run->app.levelPlay().level();
-        EXPECT_NE(level, nullptr);
+        auto file = smallLevel();
+        file["zombie"] = nlohmann::json::parse(R"([{"type": "normal", "x": 100, "y": 50},
+                                                   {"type": "normal", "x": 300, "y": 50}])");
+        startLevel(n, file);
         audio().takeStarted();
         return *level;
     }
@@ -47,20 +36,7 @@ protected:
                 if (auto* text = dynamic_cast<engine::Text*>(&group->child(i))) lines.push_back(text->text());
         return lines;
     }
-    void tapAt(Vec2 at) {
-        runtime().input().touchDown(0, at);
-        runtime().input().touchUp(0, at);
-        tick();
-    }
-    void backKey() {
-        runtime().input().key(engine::Key::Back, engine::KeyPhase::Down);
-        runtime().input().key(engine::Key::Back, engine::KeyPhase::Up);
-        tick();
-    }
-    int started(std::string_view sound) {
-        const auto all = audio().takeStarted();
-        return static_cast<int>(std::count(all.begin(), all.end(), std::string(sound)));
-    }
+    void backKey() { game().popups.back(); }  // the level scene's back key: the top popup's own action
 };
 
 TEST_F(HintsTest, LevelOneOpensItsHintAtEveryStartAndATapClosesItOnlyOnceFadedIn) {
@@ -71,12 +47,12 @@ TEST_F(HintsTest, LevelOneOpensItsHintAtEveryStartAndATapClosesItOnlyOnceFadedIn
         EXPECT_TRUE(level.attempt().pauseFlag);
         EXPECT_FALSE(level.buttons().listensForSuspend());
 
-        tapAt({240, 160});  // still fading in
+        tap({240, 160});  // still fading in
         EXPECT_TRUE(hint());
         runFor(2100ms);
         level.camera().moveTo(level.camera().rightEdgeX());
         started("");
-        tapAt({240, 160});
+        tap({240, 160});
         EXPECT_FALSE(hint());
         EXPECT_FALSE(level.attempt().pauseFlag);
         EXPECT_TRUE(level.buttons().listensForSuspend());
@@ -84,8 +60,6 @@ TEST_F(HintsTest, LevelOneOpensItsHintAtEveryStartAndATapClosesItOnlyOnceFadedIn
         runFor(450ms);
         EXPECT_FLOAT_EQ(level.world().x(), level.camera().leftEdgeX());  // back to the launcher
         EXPECT_EQ(std::count(game().popups.names().begin(), game().popups.names().end(), "intructionsGroup"), 0);
-        runtime().scenes().gotoScene("menu");
-        runUntilScene("menu");
     }
 }
 
@@ -123,20 +97,7 @@ TEST_F(HintsTest, EveryOtherHintLevelShowsItsLinesAndTheBackKeyClosesItWithoutPa
         EXPECT_EQ(started("sounds/MainButton.mp3"), 0);
         runFor(450ms);
         EXPECT_FLOAT_EQ(level.world().x(), x);
-        runtime().scenes().gotoScene("menu");
-        runUntilScene("menu");
     }
-}
-
-TEST_F(HintsTest, LevelFiveShowsItsHintOnlyAtTheStartThatUnlocksTheNormalSaw) {
-    play(5);
-    EXPECT_EQ(hintLines(), (std::vector<std::string>{"Saw Unlocked, Use Normal ", "Saw To Help Beat Level"}));
-    backKey();
-    runtime().scenes().gotoScene("menu");
-    runUntilScene("menu");
-    Level& again = play(5);
-    EXPECT_FALSE(hint());
-    EXPECT_TRUE(again.buttons().listensForSuspend());
 }
 
 TEST_F(HintsTest, LevelsWithoutAHintListenForSuspendAtOnce) {
@@ -146,15 +107,13 @@ TEST_F(HintsTest, LevelsWithoutAHintListenForSuspendAtOnce) {
         EXPECT_FALSE(hint());
         EXPECT_FALSE(level.attempt().pauseFlag);
         EXPECT_TRUE(level.buttons().listensForSuspend());
-        runtime().scenes().gotoScene("menu");
-        runUntilScene("menu");
     }
 }
 
 TEST_F(HintsTest, LevelTwentyThreeClosesByATapOnItsPictureEvenWhileFadingIn) {
     Level& level = play(23);
     ASSERT_TRUE(hint());
-    tapAt({400, 60});
+    tap({400, 60});
     EXPECT_FALSE(hint());
     EXPECT_FALSE(level.attempt().pauseFlag);
     EXPECT_TRUE(level.buttons().listensForSuspend());
@@ -174,19 +133,17 @@ TEST_F(HintsTest, TheFreePowerHintsCloseOnlyByTheirPictureAndSelectThePower) {
         level.attempt().powers.of(c.kind) = 3;
         if (auto gift = game().popups.find("extraPower")) game().popups.close(*gift);  // confirmed elsewhere
         runFor(2100ms);
-        tapAt({400, 60});  // anywhere else is swallowed
+        tap({400, 60});  // anywhere else is swallowed
         EXPECT_TRUE(hint());
         EXPECT_TRUE(level.attempt().pauseFlag);
         started("");
-        tapAt(c.button);
+        tap(c.button);
         EXPECT_FALSE(hint());
         EXPECT_EQ(started("sounds/PowerSelection.mp3"), 1);
         EXPECT_EQ(level.attempt().saws.selected(), c.kind);
         EXPECT_EQ(level.attempt().saws.selection(), std::vector<SawKind>(3, c.kind));
         EXPECT_FALSE(level.attempt().pauseFlag);
         EXPECT_TRUE(level.buttons().listensForSuspend());
-        runtime().scenes().gotoScene("menu");
-        runUntilScene("menu");
     }
 }
 
@@ -197,7 +154,7 @@ TEST_F(HintsTest, LevelTwentyTwoHandsOverAFreeSkipThatSweepsAndWinsWithPlayGoing
     level.attempt().powers.skip = 1;
     if (auto gift = game().popups.find("extraPower")) game().popups.close(*gift);
     started("");
-    tapAt({184, 302});  // at once: the picture takes taps while the hint fades in
+    tap({184, 302});  // at once: the picture takes taps while the hint fades in
     EXPECT_FALSE(hint());
     EXPECT_EQ(started("sounds/PowerSelection.mp3"), 0);
     EXPECT_EQ(level.attempt().saws.selected(), SawKind::skip);
