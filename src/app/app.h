@@ -5,6 +5,7 @@
 #include "economy/economy.h"
 #include "engine/runtime/runtime.h"
 #include "menus/menus.h"
+#include "play/level_scene.h"
 
 namespace gw {
 
@@ -18,6 +19,7 @@ public:
     Game& game() { return game_; }
     Menus& menus() { return menus_; }
     Economy& economy() { return economy_; }
+    LevelPlay& levelPlay() { return levelPlay_; }
 
 private:
     void registerScenes();
@@ -26,6 +28,7 @@ private:
     Game game_;
     Economy economy_{game_};
     Menus menus_{game_, economy_};
+    LevelPlay levelPlay_;
 };
 
 }  // namespace gw

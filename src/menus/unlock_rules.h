@@ -37,6 +37,8 @@ bool buyTunnel(LevelData& progress, int tunnel, int gems);
 // The page (1 to 5) the tunnel map slides to at its entry.
 int mapPageAtEntry(SelectLevelFlag flag, int currEpisode, const LevelData& progress);
 
+// isFreeLevel, which says whether a level costs energy, is the level's own rule (world/level_outcome.h).
+
 // The tunnel map's pages: a finger that moved `dx` points right (negative: left) from where it
 // went down turns one page, beyond 20 points, between the first and the fifth.
 inline constexpr int mapPages = 5;
