@@ -7,7 +7,7 @@
 #include "launcher/camera.h"
 #include "play/level.h"
 #include "play/level_buttons.h"
-#include "support/play_fixture.h"
+#include "support/game_fixture.h"
 #include "world/attempt.h"
 
 #include <algorithm>
@@ -17,16 +17,29 @@ namespace {
 
 using engine::Vec2;
 
-class HintsTest : public PlayFixture {
+class HintsTest : public GameFixture {
 protected:
-    // A launcher, two saws and two zombies, whatever the level's number.
+    HintsTest() {
+        provideSounds();
+        launch();
+        game().consent.decline(game());
+        runFor(100ms);
+    }
+    // Level n through the real scene, on a small level of our own: a launcher, two saws and two
+    // zombies, whatever its number.
     Level& play(int n) {
-        auto file = smallLevel();
-        file["zombie"] = nlohmann::json::parse(R"([{"type": "normal", "x": 100, "y": 50},
-                                                   {"type": "normal", "x": 300, "y": 50}])");
-        startLevel(n, file);
+        fs::create_directories(ownResources / "levels");
+        std::ofstream(ownResources / ("levels/level-" + std::to_string(n) + ".txt"))
+            << R"({"arrow": {"x": -374, "y": 60}, "totalSaw": 2, "sawOrder": [1, 1], "minimumSaw": 1,
+                  "zombie": [{"type": "normal", "x": 100, "y": 50}, {"type": "normal", "x": 300, "y": 50}]})";
+        EXPECT_EQ(runtime().scriptHooks().startLevel(n), std::nullopt);
+        runUntilScene("level");
         audio().takeStarted();
-        return *level;
+        return *run->app.levelPlay().level();
+    }
+    void leave() {
+        runtime().scenes().gotoScene("menu");
+        runUntilScene("menu");
     }
     engine::Group* hint() { return game().popups.find("intructionsGroup").get(); }
     std::vector<std::string> hintLines() {
@@ -36,7 +49,22 @@ protected:
                 if (auto* text = dynamic_cast<engine::Text*>(&group->child(i))) lines.push_back(text->text());
         return lines;
     }
-    void backKey() { game().popups.back(); }  // the level scene's back key: the top popup's own action
+    void tap(Vec2 at) {
+        runtime().touch(engine::TouchPhase::Began, 0, at);
+        tick();
+        runtime().touch(engine::TouchPhase::Ended, 0, at);
+        tick();
+    }
+    void backKey() {
+        runtime().key(engine::Key::Back, engine::KeyPhase::Down);
+        tick();
+        runtime().key(engine::Key::Back, engine::KeyPhase::Up);
+        tick();
+    }
+    int started(std::string_view sound) {
+        const auto names = audio().takeStarted();
+        return static_cast<int>(std::count(names.begin(), names.end(), std::string(sound)));
+    }
 };
 
 TEST_F(HintsTest, LevelOneOpensItsHintAtEveryStartAndATapClosesItOnlyOnceFadedIn) {
@@ -59,7 +87,7 @@ TEST_F(HintsTest, LevelOneOpensItsHintAtEveryStartAndATapClosesItOnlyOnceFadedIn
         EXPECT_EQ(started("sounds/MainButton.mp3"), 1);
         runFor(450ms);
         EXPECT_FLOAT_EQ(level.world().x(), level.camera().leftEdgeX());  // back to the launcher
-        EXPECT_EQ(std::count(game().popups.names().begin(), game().popups.names().end(), "intructionsGroup"), 0);
+        leave();
     }
 }
 
@@ -97,7 +125,19 @@ TEST_F(HintsTest, EveryOtherHintLevelShowsItsLinesAndTheBackKeyClosesItWithoutPa
         EXPECT_EQ(started("sounds/MainButton.mp3"), 0);
         runFor(450ms);
         EXPECT_FLOAT_EQ(level.world().x(), x);
+        leave();
     }
+}
+
+TEST_F(HintsTest, LevelFiveShowsItsHintOnlyAtTheStartThatUnlocksTheNormalSaw) {
+    game().saves.gameData.edit().normalLocked = false;  // known, and not reached yet
+    play(5);
+    EXPECT_EQ(hintLines(), (std::vector<std::string>{"Saw Unlocked, Use Normal ", "Saw To Help Beat Level"}));
+    backKey();
+    leave();
+    Level& again = play(5);
+    EXPECT_FALSE(hint());
+    EXPECT_TRUE(again.buttons().listensForSuspend());
 }
 
 TEST_F(HintsTest, LevelsWithoutAHintListenForSuspendAtOnce) {
@@ -107,6 +147,7 @@ TEST_F(HintsTest, LevelsWithoutAHintListenForSuspendAtOnce) {
         EXPECT_FALSE(hint());
         EXPECT_FALSE(level.attempt().pauseFlag);
         EXPECT_TRUE(level.buttons().listensForSuspend());
+        leave();
     }
 }
 
@@ -144,6 +185,7 @@ TEST_F(HintsTest, TheFreePowerHintsCloseOnlyByTheirPictureAndSelectThePower) {
         EXPECT_EQ(level.attempt().saws.selection(), std::vector<SawKind>(3, c.kind));
         EXPECT_FALSE(level.attempt().pauseFlag);
         EXPECT_TRUE(level.buttons().listensForSuspend());
+        leave();
     }
 }
 
@@ -154,6 +196,7 @@ TEST_F(HintsTest, LevelTwentyTwoHandsOverAFreeSkipThatSweepsAndWinsWithPlayGoing
     level.attempt().powers.skip = 1;
     if (auto gift = game().popups.find("extraPower")) game().popups.close(*gift);
     started("");
+    const auto tapped = runtime().scheduler().now();
     tap({184, 302});  // at once: the picture takes taps while the hint fades in
     EXPECT_FALSE(hint());
     EXPECT_EQ(started("sounds/PowerSelection.mp3"), 0);
@@ -163,8 +206,12 @@ TEST_F(HintsTest, LevelTwentyTwoHandsOverAFreeSkipThatSweepsAndWinsWithPlayGoing
     EXPECT_FALSE(level.buttons().listensForSuspend());
     backKey();  // swallowed while the sweep runs
     EXPECT_FALSE(level.attempt().pauseFlag);
-    runFor(9700ms);
-    EXPECT_TRUE(level.attempt().levelCompleteFlag || level.destroyed());
+    while (runtime().scheduler().now() - tapped < 9500ms) tick();
+    EXPECT_FALSE(level.decided());
+    while (runtime().scheduler().now() - tapped < 9700ms) tick();
+    EXPECT_TRUE(level.decided());  // won by the sweep alone: both zombies are gone
+    runFor(1200ms);
+    EXPECT_EQ(game().popups.top(), "levelCompScreen");
 }
 
 }  // namespace
