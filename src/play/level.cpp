@@ -121,6 +121,10 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
 }
 
 Level::~Level() {
+    unload();
+}
+
+void Level::unload() {
     destroy();
     lifetime_.end();
 }

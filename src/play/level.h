@@ -81,6 +81,10 @@ public:
     // Teardown, once: the music stops, the wallet is saved, listeners and timers end.
     void destroy();
     bool destroyed() const { return destroyed_; }
+    // The level scene lets the level go: teardown, and whatever the level itself still had
+    // pending (the result popup's delay) ends too. The level stays readable until it is freed,
+    // after the world it built, which still refers to its attempt.
+    void unload();
     // The attempt has been won or lost; later decisions change nothing.
     bool decided() const { return decided_; }
 

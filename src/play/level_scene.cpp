@@ -77,13 +77,19 @@ LevelScene::LevelScene(LevelPlay& play, Game& game, Economy& economy)
 
 LevelScene::~LevelScene() {
     endAttempt();
+    level_.reset();
 }
 
 void LevelScene::create(const SceneEvent&) {
     game_.stopSound(menuMusicChannel);  // the level plays its own
     game_.app.arrowActive = true;
     game_.runtime.scheduler().after(
-        kLauncherHold, [this] { game_.app.arrowActive = false; }, lifetime());
+        kLauncherHold,
+        [this] {
+            game_.app.arrowActive = false;
+            if (level_ && !level_->destroyed()) level_->attempt().arrowActive = false;
+        },
+        lifetime());
 
     const int number = game_.app.currLevel;
     const std::string name = LevelPlay::levelFileName(number);
@@ -138,7 +144,7 @@ void LevelScene::destroy() {
 void LevelScene::endAttempt() {
     if (!level_) return;
     if (play_.level_ == level_.get()) play_.level_ = nullptr;
-    level_.reset();
+    level_->unload();  // freed with the scene, a tick after its world
 }
 
 void LevelScene::overlayBegan(const OverlayEvent& e) {

@@ -80,6 +80,7 @@ TEST_F(MenusJourney, FromTheMapByTapsIntoALevelAndBack) {
     runUntilScene("level");
     back();  // the pause screen, whose level selection leaves
     EXPECT_EQ(topPopup(), "pauseScreen");
+    runFor(600ms);
     tap({340, 248});
     runUntilScene("selectLevel");
     back();

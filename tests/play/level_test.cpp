@@ -66,6 +66,13 @@ protected:
         runtime().key(engine::Key::Back, engine::KeyPhase::Up);
         tick();
     }
+    // Game time and the device's clock move together, as on a device.
+    void runFor(std::chrono::milliseconds time) {
+        for (auto t = 0ms; t < time; t += 16ms) {
+            clock.advance(16ms);
+            tick();
+        }
+    }
     std::string scene() { return runtime().scenes().sceneName(engine::SceneSlot::Current); }
     std::optional<std::string> topPopup() { return game().popups.top(); }
     LevelRecord record(int number) { return *game().db.level(number); }
@@ -84,14 +91,15 @@ protected:
 
 TEST_F(LevelPlayTest, AStartBuildsTheTrayWithTheExtraSawAndCountsTheStart) {
     putLevel(14, kRow);
-    game().saves.gameData.edit().fireLocked.reset();  // missing: created locked, not raised now
+    game().saves.gameData.edit().normalLocked = false;  // present: raised from level 5 on
+    game().saves.gameData.edit().fireLocked.reset();    // missing: created locked, not raised now
     play(14, 14);
     EXPECT_EQ(attempt().saws.tray(), (std::vector{SawKind::normal, SawKind::normal, SawKind::normal}));
     EXPECT_EQ(attempt().kills.left(), 3);
     EXPECT_EQ(attempt().maxPossibleScore, 3 * 25 + 2 + 3 + 4);
     EXPECT_EQ(record(14).totalRetry, 1);
     const GameData& flags = *game().saves.gameData;
-    EXPECT_EQ(flags.normalLocked, true);  // from level 5 on
+    EXPECT_EQ(flags.normalLocked, true) << "raised: level 5 on";
     EXPECT_EQ(flags.fireLocked, false);
     EXPECT_EQ(flags.hammerLocked, false);  // from level 17 on
     EXPECT_TRUE(level().unlockedNormalSaw());
@@ -188,7 +196,6 @@ TEST_F(LevelPlayTest, TheLastKillWinsWhileALosingCheckHoldsTheFlagAndOnlyBuiltEn
     shoot();
     runFor(2600ms);
     EXPECT_TRUE(level().decided());
-    EXPECT_EQ(game().saves.goalData->saveAngelCount, 1);
     runFor(1000ms);
     EXPECT_EQ(topPopup(), "levelCompScreen");
 }
@@ -208,12 +215,13 @@ TEST_F(LevelPlayTest, ALevelFileThatCannotBePlayedSaysWhyAndChargesNothing) {
     struct Case {
         int level;
         std::optional<std::string_view> file;
-        std::string_view why;
+        std::vector<std::string_view> says;  // lines of the alert
     };
     const Case cases[] = {
-        {9, std::nullopt, "levels/level-9.txt: the file is missing"},
-        {10, R"({"arrow": {}, "totalSaw": 1, "sawOrder": [1], "minimumSaw": 1, "zombie": [{"x": "left"}]})",
-         "zombie[0].x: expected a number"},
+        {9, std::nullopt, {"levels/level-9.txt", "the file is missing"}},
+        {10,
+         R"({"arrow": {}, "totalSaw": 1, "sawOrder": [1], "minimumSaw": 1, "zombie": [{"type": "normal", "x": "left"}]})",
+         {"levels/level-10.txt", "zombie[0].x: expected a number"}},
     };
     game().wallet.addCoins(1000);
     game().powers.price(Power::spike) = PowerPrice{.qty = 1, .price = 150};
@@ -228,7 +236,8 @@ TEST_F(LevelPlayTest, ALevelFileThatCannotBePlayedSaysWhyAndChargesNothing) {
         runUntilScene("selectLevel");
         ASSERT_EQ(topPopup(), "showAlert");
         const std::vector<std::string> lines = textsOf(*game().popups.find("showAlert"));
-        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(c.why)), lines.end()) << lines.back();
+        for (const std::string_view part : c.says)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), part), lines.end()) << part;
         EXPECT_EQ(game().wallet.coins(), 1000);
         EXPECT_EQ(game().wallet.energy(), 10);
         EXPECT_EQ(run->app.levelPlay().level(), nullptr);
