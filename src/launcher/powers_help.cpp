@@ -30,7 +30,7 @@ constexpr Vec2 panelSize{343, 260};
 constexpr float tileX = 135;
 constexpr float firstRowY = 100;
 constexpr float rowStep = 68;
-constexpr Color rowInk = Color::rgb255(64, 64, 64);
+constexpr Color rowInk = Color::rgb255(245, 227, 181);  // wax, to read on the dark panel
 
 constexpr float pulseScale = 1.2f;
 constexpr Millis pulseStep = 300ms;
@@ -45,7 +45,9 @@ Group& showHelp(Game& game, const std::vector<Power>& shown) {
     swallowInput(popup.panel("image/boosts/bg.png", panelCentre, panelSize));
     const float top = panelCentre.y - panelSize.y / 2;
     popup.titlePlate({panelCentre.x, top + 4}, "image/miniShopScreen/coins-header.png", {111, 53});
-    popup.title("Powers", 0.6f);
+    // The plate carries a coin at its left: the title stands in the room beside it.
+    auto& title = popup.title("Powers", 0.6f);
+    title.setX(title.x() + 12);
 
     const std::size_t rows = std::min(shown.size(), helpRows.size());
     for (std::size_t k = 0; k < rows; ++k) {
@@ -80,15 +82,15 @@ void PauseButtonPulse::start(DisplayObject& button) {
 void PauseButtonPulse::cycle(const Ref<DisplayObject>& button, int step) {
     if (!button || attempt_.ended()) return;
     if (step == 0 && attempt_.saws.attempts() != 0) return;
-    TransitionSpec spec{.time = pulseStep};
+    TransitionSpec move{.time = pulseStep};
     if (step < pulseSteps - 1) {
         const float scale = step % 2 == 0 ? pulseScale : 1.0f;
-        spec.xScale = scale;
-        spec.yScale = scale;
+        move.xScale = scale;
+        move.yScale = scale;
     } else {
-        spec.delay = pulseRest;  // the rest: a step that changes nothing
+        move.delay = pulseRest;  // the rest: a step that changes nothing
     }
-    step_ = attempt_.game.runtime.transitions().to(*button, spec, attempt_.lifetime());
+    step_ = attempt_.game.runtime.transitions().to(*button, move, attempt_.lifetime());
     step_.then([this, button, step] { cycle(button, (step + 1) % pulseSteps); });
 }
 

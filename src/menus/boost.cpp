@@ -11,6 +11,7 @@
 #include "engine/display/bitmap_text.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
+#include "launcher/powers_help.h"
 #include "menus/boost_rules.h"
 #include "menus/instructions.h"
 #include "menus/menus.h"
@@ -38,6 +39,8 @@ constexpr Millis videoRearm = 1500ms;
 constexpr Millis playRearm = 1500ms;  // Play is tapped again only after an energy overlay
 constexpr int coinsGoal = 5000;
 constexpr float playWithVideoX = 165;
+constexpr int lastLevelWithoutHelp = 7;
+constexpr Millis helpFade = 200ms;  // the help button takes a tap again once the popup is in
 
 std::size_t tileOf(Power p) {
     return static_cast<std::size_t>(p) - 2;
@@ -64,6 +67,18 @@ void Boost::create(const SceneEvent&) {
             game_.playSound(Sound::tapSound);
             leave(true);
         });
+    if (level_ > lastLevelWithoutHelp) {
+        panel_->add<GuardedButton>(
+            ButtonLook{
+                .label = {}, .picture = "image/boosts/question.png", .centre = {88, 55}, .size = {30, 30}},
+            Guard::make(game_.runtime.scheduler(), helpFade), [this] {
+                std::vector<Power> shown;
+                for (Power p : tilePowers)
+                    if (offered(game_.powers.price(p), unlocked(*game_.saves.gameData, p)))
+                        shown.push_back(p);
+                popIn(showHelp(game_, shown), helpFade);
+            });
+    }
     tutorial_ = tutorialVisit(level_, tutorialApplied_);
     // The strip lies above the panel, but under a free-power instruction's backdrop unless the
     // player needs its free refill.
@@ -125,7 +140,7 @@ void Boost::layTile(Power power, float x) {
     tile.group = group;
     if (!offered(row, unlocked(*game_.saves.gameData, power))) {
         picture(group, "image/boosts/power-bg-locked.png", {x, tileY}, Vec2{61, 63});
-        label(group, "Locked", 11, {x, tileY + 44});
+        label(group, "Locked", 11, {x, tileY + 44}, ink);
         return;
     }
     tile.plain = picture(group, "image/boosts/power-bg.png", {x, tileY}, Vec2{61, 63});
@@ -203,7 +218,7 @@ void Boost::layPlay() {
     auto& cost = panel_->add<Group>();
     cost.setPosition({at.x + 64, at.y});
     picture(cost, "image/levelcomp/energy.png", {0, -8}, Vec2{12, 13});
-    label(cost, free ? "0" : "1", 13, {0, 9}, kWhite);
+    label(cost, free ? "0" : "1", 13, {0, 9}, ink);
 }
 
 void Boost::setPlayShown(bool shown) {

@@ -4,7 +4,6 @@
 #include "core/popup_kit.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "play/level.h"
 #include "play/level_popups.h"
@@ -15,7 +14,6 @@ namespace gw {
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int musicChannel = 2;
 constexpr engine::Millis buttonRest = 1000ms;
 }  // namespace
 
@@ -33,6 +31,8 @@ LevelButtons::LevelButtons(Level& level) : level_(level), pulse_(level.attempt()
             .picture = "image/paused.png", .centre = {65, 20}, .size = {40, 41}, .pressedScale = 0.95f},
         [this] { onPause(PauseCause::button); });
     listenForSuspend();
+    // Play goes on: both buttons take taps again.
+    attempt.events().listen([this](const Resumed&) { setActive(true); }, attempt.lifetime());
 }
 
 void LevelButtons::setActive(bool active) {
@@ -51,17 +51,14 @@ void LevelButtons::onRetryTouch() {
         // Leaving now costs the energy point already taken: the player is asked over a still world.
         game.runtime.physics().pause();
         attempt.pauseFlag = true;
-        popIn(quitConfirmation(level_, "boost", false));
+        popIn(quitConfirmation(level_));
         return;
     }
-    game.refunds.returnPrice(game.powers);
-    level_.destroy();
-    game.runtime.scenes().gotoScene("boost", engine::SceneOptions{.effect = engine::Effect::CrossFade});
+    level_.leave(LevelExit::retry);  // the powers are paid back on the way
 }
 
 void LevelButtons::onPause(PauseCause cause) {
     Attempt& attempt = level_.attempt();
-    Game& game = level_.game;
     if (attempt.ended() || attempt.pauseFlag || attempt.gameOverFlag || attempt.levelCompleteFlag ||
         attempt.retryAnimStarted)
         return;
@@ -69,13 +66,7 @@ void LevelButtons::onPause(PauseCause cause) {
         if (!pause_->isActive()) return;
         attempt.playSound(Sound::tapSound);
     }
-    game.audio.pause(musicChannel);
-    level_.arrow().pauseTurnTimer();
-    level_.notePauseStart();
-    attempt.pauseFlag = true;
-    engine::Group& screen = pauseScreen(level_);
-    game.runtime.physics().pause();
-    popIn(screen);
+    level_.pause();
 }
 
 void LevelButtons::listenForSuspend() {

@@ -1,10 +1,8 @@
 #include "play/level_popups.h"
 
-#include "core/events.h"
 #include "core/game.h"
 #include "core/popup_kit.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scenes/scene_manager.h"
 #include "play/level.h"
 #include "play/level_buttons.h"
 #include "play/power_buttons.h"
@@ -21,59 +19,9 @@ constexpr Color ink = Color::rgb255(44, 31, 0);
 constexpr Millis rearm = 1000ms;
 constexpr int givenUpTarget = 50;
 
-// Leaves the attempt for `destination`: torn down at once, the scene changed with a cross-fade.
-void leaveFor(Level& level, const std::string& destination) {
-    Game& game = level.game;
-    game.runtime.physics().start();
-    level.destroy();
-    game.runtime.scenes().gotoScene(destination, SceneOptions{.effect = Effect::CrossFade});
-}
-
-// Replay and Levels of the pause screen: free to leave before the energy point, asked after it.
-void leaveFromPause(Level& level, const Ref<Group>& pause, const std::string& destination) {
-    Game& game = level.game;
-    if (level.attempt().energyFlag) {
-        popIn(quitConfirmation(level, destination, true));
-        return;
-    }
-    game.refunds.returnPrice(game.powers);
-    if (pause) game.popups.close(*pause);
-    leaveFor(level, destination);
-}
-
 }  // namespace
 
-Group& pauseScreen(Level& level) {
-    Game& game = level.game;
-    Popup popup(game, "pauseScreen");
-    popup.backdrop(0.5f);
-    popup.panel("image/pause/back_bg.png", {240, 160}, {398, 173});
-    popup.titlePlate({240, 75}, "image/pause/title.png");
-    popup.title("Paused", 0.5f);
-    const Ref<Group> group(popup.group());
-    const auto live = level.attempt().lifetime().watch();
-    auto guard = popup.guard(rearm);
-    popup.button({.label = {}, .picture = "image/pause/replay.png", .centre = {160, 170}, .size = {70, 70}},
-                 guard, [&level, group, live] {
-                     if (!live.expired()) leaveFromPause(level, group, "boost");
-                 });
-    popup.button({.label = {}, .picture = "image/pause/play.png", .centre = {240, 170}, .size = {80, 80}},
-                 guard, [&game, &level, group, live] {
-                     if (group) game.popups.close(*group);
-                     if (live.expired()) return;
-                     game.runtime.physics().start();
-                     level.attempt().pauseFlag = false;
-                     game.runtime.events().send(Resume{});
-                 });
-    popup.button(
-        {.label = {}, .picture = "image/pause/levelselect.png", .centre = {320, 170}, .size = {70, 70}},
-        guard, [&level, group, live] {
-            if (!live.expired()) leaveFromPause(level, group, "selectLevel");
-        });
-    return popup.push();
-}
-
-Group& quitConfirmation(Level& level, std::string destination, bool overPause) {
+Group& quitConfirmation(Level& level) {
     Game& game = level.game;
     Popup popup(game, "onQuitGame");
     popup.backdrop(0.5f);
@@ -83,25 +31,22 @@ Group& quitConfirmation(Level& level, std::string destination, bool overPause) {
     popup.lines({"Exiting Game Will Use 1 Energy", "Do You Still Want to Quit?"}, {12, ink, 240, 125});
     const Ref<Group> group(popup.group());
     const auto live = level.attempt().lifetime().watch();
-    popup.button({"Yes", "image/quit/yes.png", {200, 195}}, popup.guard(rearm),
-                 [&game, &level, group, live, destination = std::move(destination)] {
-                     if (live.expired()) {
-                         if (group) game.popups.close(*group);
-                         return;
-                     }
-                     level.attempt().countGoal(&GoalData::energyCount, givenUpTarget, Goal::attemptsGivenUp);
-                     if (group) game.popups.close(*group);
-                     if (auto pause = game.popups.find("pauseScreen")) game.popups.close(*pause);
-                     leaveFor(level, destination);
-                 });
-    popup.button({"No", "image/quit/no.png", {290, 195}}, popup.guard(rearm),
-                 [&game, &level, group, live, overPause] {
-                     if (group) game.popups.close(*group);
-                     if (overPause || live.expired()) return;
-                     game.runtime.physics().start();
-                     level.attempt().pauseFlag = false;
-                     level.buttons().retry().setActive(true);
-                 });
+    popup.button({"Yes", "image/quit/yes.png", {200, 195}}, popup.guard(rearm), [&game, &level, group, live] {
+        if (live.expired()) {
+            if (group) game.popups.close(*group);
+            return;
+        }
+        level.attempt().countGoal(&GoalData::energyCount, givenUpTarget, Goal::attemptsGivenUp);
+        if (group) game.popups.close(*group);
+        level.leave(LevelExit::retry);
+    });
+    popup.button({"No", "image/quit/no.png", {290, 195}}, popup.guard(rearm), [&game, &level, group, live] {
+        if (group) game.popups.close(*group);
+        if (live.expired()) return;
+        game.runtime.physics().start();
+        level.attempt().pauseFlag = false;
+        level.buttons().retry().setActive(true);
+    });
     return popup.push();
 }
 

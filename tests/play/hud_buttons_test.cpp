@@ -279,7 +279,7 @@ TEST_F(HudButtons, RescueSawsTakeTheTraysPlaceOnce) {
                           Case{Rescue::gemsPurchase, true, SawKind::hammer, 3}}) {
         SCOPED_TRACE(c.count);
         game().saves.gameData.edit().hammerLocked = c.hammer;
-        startLevel(20);
+        startLevel(15);  // below the hammer's own level, which would unlock it
         attempt().saws.selectStock(SawKind::fire, 2);
         int trayChanges = 0;
         attempt().events().listen([&](const TrayChanged&) { ++trayChanges; }, attempt().lifetime());
@@ -309,8 +309,8 @@ TEST_F(HudButtons, RetryBeforeTheEnergyPointRefundsAndLeavesAtOnce) {
     game().refunds.BackCoins = 200;
     tap(retryButton);
     EXPECT_EQ(game().wallet.coins(), 1000 - 150 + 150 + 200);
-    EXPECT_TRUE(level->destroyed());
     runUntilScene("boost");
+    EXPECT_EQ(run->app.levelPlay().level(), nullptr);
 }
 
 TEST_F(HudButtons, RetryAfterTheEnergyPointAsksAndNoGoesBackToPlay) {
@@ -335,9 +335,9 @@ TEST_F(HudButtons, RetryAfterTheEnergyPointAsksAndNoGoesBackToPlay) {
     tap(retryButton);
     runFor(600ms);
     tap({200, 195});  // Yes
-    EXPECT_TRUE(level->destroyed());
     EXPECT_EQ(game().saves.goalData->energyCount, 1);
     runUntilScene("boost");
+    EXPECT_EQ(run->app.levelPlay().level(), nullptr);
 }
 
 TEST_F(HudButtons, PauseOpensThePauseScreenOnceAndSuspensionDoesToo) {
@@ -352,7 +352,7 @@ TEST_F(HudButtons, PauseOpensThePauseScreenOnceAndSuspensionDoesToo) {
     int resumes = 0;
     game().runtime.events().listen([&](const Resume&) { ++resumes; }, attempt().lifetime());
     runFor(600ms);
-    tap({240, 170});  // Resume
+    tap({140, 248});  // Resume
     EXPECT_EQ(resumes, 1);
     EXPECT_FALSE(attempt().pauseFlag);
     EXPECT_TRUE(runtime().physics().running());
@@ -417,6 +417,21 @@ TEST_F(HudButtons, ThePowersHelpShowsTheRowsOfThePowersOffered) {
         tap({240 + 171 - 8, 40});  // its close button
         runFor(100ms);
         EXPECT_EQ(topPopup(), std::nullopt);
+    }
+}
+
+TEST_F(HudButtons, TheBoostScreensHelpButtonOpensItFromLevelEightOn) {
+    unlockAll();
+    for (int number : {7, 30}) {
+        SCOPED_TRACE(number);
+        game().app.currLevel = number;
+        runtime().scenes().gotoScene("boost");
+        runUntilScene("boost");
+        runFor(300ms);
+        tap({88, 55});
+        runFor(300ms);
+        EXPECT_EQ(topPopup(), number == 7 ? std::nullopt : std::optional<std::string>("showHelp"));
+        if (auto help = game().popups.find("showHelp")) game().popups.close(*help);
     }
 }
 

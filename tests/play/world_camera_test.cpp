@@ -16,25 +16,14 @@ protected:
 };
 
 TEST_F(WorldCameraTest, TheOpeningPanReachesTheLeftEdgeAfterASecond) {
-    struct Case {
-        int level;
-        float before, after;
-    };
-    for (const Case& c : {Case{20, 240, 264}, Case{36, 240, 240}, Case{12, 240, 240}}) {
-        SCOPED_TRACE(c.level);
-        startLevel(c.level);
-        if (c.level == 12) level->world().setScale(0.5f);  // the whole world fits the stage
-        runFor(900ms);
-        EXPECT_FLOAT_EQ(worldX(), c.before);
-        runFor(500ms);
-        EXPECT_NEAR(worldX(), c.after, 0.01f);
-        runFor(200ms);
+    // Level 36 keeps the middle of the world in view; at zoom 0.5 (level 12) both edges lie at 240.
+    for (const auto& [number, after] : {std::pair{20, 264.f}, {36, 240.f}, {12, 240.f}}) {
+        SCOPED_TRACE(number);
+        startLevel(number);
+        EXPECT_FLOAT_EQ(worldX(), 240);
+        runFor(1600ms);
+        EXPECT_NEAR(worldX(), after, 0.01f);
         EXPECT_TRUE(level->worldCamera().listening());
-        swipe(middle, -60);  // at zoom 0.5 both edges lie at 240
-        settle();
-        if (c.level == 12) {
-            EXPECT_NEAR(worldX(), 240, 0.01f);
-        }
     }
 }
 

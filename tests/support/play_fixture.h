@@ -1,13 +1,15 @@
 #pragma once
-// The real game headless with one level running: the tunnel map entered, then a level built from
-// a small level file into a scene-sized group, touched through the runtime like a player would.
+// The real game headless with one level running in its scene: the tunnel map entered, a small
+// level file put where the game finds its levels, and the level started through its loading
+// scene with the powers the test chose, then touched through the runtime like a player would.
 #include "core/constants.h"
 #include "core/game.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scenes/scene_manager.h"
 #include "play/level.h"
+#include "play/level_scene.h"
 #include "support/game_fixture.h"
 #include "world/attempt.h"
-#include "world/level_file.h"
 
 #include <memory>
 
@@ -15,18 +17,13 @@ namespace gw::testing {
 
 class PlayFixture : public GameFixture {
 protected:
-    std::unique_ptr<Level> level;
-    engine::Group* view = nullptr;
+    Level* level = nullptr;
 
     PlayFixture() {
         provideSounds();
         launch();
         game().consent.decline(game());
         runFor(100ms);
-    }
-    ~PlayFixture() override {
-        level.reset();
-        if (view) view->removeSelf();
     }
 
     // Two normal saws and nothing to hit, unless told.
@@ -38,16 +35,18 @@ protected:
         })");
     }
 
+    // As the boost screen's Play leaves it: the power offer and choice stand as the test set them.
     void startLevel(int number, const nlohmann::json& file = smallLevel()) {
-        level.reset();
-        if (view) view->removeSelf();
+        fs::create_directories(ownResources / "levels");
+        std::ofstream(ownResources / ("levels/level-" + std::to_string(number) + ".txt")) << file.dump();
+        level = nullptr;
         game().app.currLevel = number;
         game().app.currEpisode = tunnelOf(number);
-        view = &runtime().stage().sceneLayer().add<engine::Group>();
-        auto parsed = LevelFile::parse(file.dump(), "test level");
-        ASSERT_TRUE(parsed) << parsed.error();
-        level = std::make_unique<Level>(game(), run->app.economy(), *view, std::move(parsed).value());
-        runtime().physics().start();
+        runtime().scenes().gotoScene("loading");
+        runUntilScene("loading");
+        runUntilScene("level");
+        level = run->app.levelPlay().level();
+        ASSERT_NE(level, nullptr);
         tick();
     }
     Attempt& attempt() { return level->attempt(); }
