@@ -89,13 +89,15 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
                            .seed = attemptSeed(game.runtime.seed(), place.level, starts)});
     attempt_->zoomLevel = place.level == 12 || place.level == 17 ? kWideZoom : kZoom;
     camera_ = std::make_unique<Camera>(*attempt_, *world_, *background_);
+    ArrowHooks hooks;
+    hooks.startSkip = [this] { startSkip(*this); };
     arrow_ = std::make_unique<Arrow>(ArrowSetup{.game = game,
                                                 .economy = economy,
                                                 .attempt = *attempt_,
                                                 .camera = *camera_,
                                                 .level = levelData,
                                                 .place = place,
-                                                .hooks = {}});
+                                                .hooks = std::move(hooks)});
 
     // The start, in the order its parts depend on each other.
     hudView_ = std::make_unique<Hud>(*this);
