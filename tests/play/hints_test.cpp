@@ -214,5 +214,17 @@ TEST_F(HintsTest, LevelTwentyTwoHandsOverAFreeSkipThatSweepsAndWinsWithPlayGoing
     EXPECT_EQ(game().popups.top(), "levelCompScreen");
 }
 
+TEST_F(HintsTest, LeavingInTheMiddleOfTheFreeSkipWinsNothingLater) {
+    Level& level = play(22);
+    level.attempt().powers.skip = 1;
+    tap({184, 302});
+    runFor(5000ms);  // crossing
+    leave();
+    runFor(8000ms);
+    EXPECT_EQ(game().db.level(22).value().levelScore, 0);
+    EXPECT_EQ(game().db.level(22).value().totalStar, 0);
+    EXPECT_TRUE(game().popups.empty());
+}
+
 }  // namespace
 }  // namespace gw::testing
