@@ -79,7 +79,7 @@ TEST_F(MenusJourney, FromTheMapByTapsIntoALevelAndBack) {
     tap({235, 265});  // Play: level 1 is free
     runUntilScene("loading");
     runUntilScene("level");
-    back();  // level 1's hint closes
+    back();  // the opening hint closes
     back();  // the pause screen, whose level selection leaves
     EXPECT_EQ(topPopup(), "pauseScreen");
     runFor(600ms);
