@@ -22,6 +22,7 @@ enum class OutOfShots { lose, freeGift, usePowers, buySaws };
 
 struct ArrowHooks {
     std::function<void(OutOfShots)> outOfShots;  // the level opens the popup, or loses
+    std::function<void()> pulsePause;            // no level saw is left: the pause button pulses
 };
 
 struct ArrowSetup {

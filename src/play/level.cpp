@@ -95,7 +95,8 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
                                                 .camera = *camera_,
                                                 .level = levelData,
                                                 .place = place,
-                                                .hooks = {}});
+                                                .hooks = {.outOfShots = {},
+                                                          .pulsePause = [this] { buttons_->pulsePause(); }}});
 
     // The start, in the order its parts depend on each other.
     hudView_ = std::make_unique<Hud>(*this);
