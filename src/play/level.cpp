@@ -92,6 +92,7 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
     camera_ = std::make_unique<Camera>(*attempt_, *world_, *background_);
     ArrowHooks hooks;
     hooks.startSkip = [this] { startSkip(*this); };
+    hooks.pulsePauseButton = [this] { buttons_->pulsePause(); };
     arrow_ = std::make_unique<Arrow>(ArrowSetup{.game = game,
                                                 .economy = economy,
                                                 .attempt = *attempt_,
