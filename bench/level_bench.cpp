@@ -102,6 +102,7 @@ struct LevelRun {
                                                            .level = level,
                                                            .place = {.level = 7, .highestUnlockedLevel = 10},
                                                            .hooks = {}});
+        arrow->rebuild(attempt->saws.levelSawList());
     }
     ~LevelRun() {
         arrow.reset();

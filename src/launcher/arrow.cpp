@@ -52,7 +52,9 @@ void Arrow::hideCurrent() {
     if (Launcher* launcher = current()) launcher->setVisible(false);
 }
 
-void Arrow::showSawDisplay() {}
+void Arrow::showSawDisplay() {
+    parts_->context.showWeapon();
+}
 
 bool Arrow::hasLauncher() const {
     return current() != nullptr;

@@ -86,7 +86,7 @@ void ArrowContext::rebuild(LauncherList list) {
         listKind = from[static_cast<std::size_t>(next)];
     const int level = setup.place.level;
     auto& launcher = group->insert(
-        std::make_unique<Launcher>(game.runtime.display(), LauncherSpec{.record = setup.level.arrow,
+        std::make_unique<Launcher>(game.runtime.display(), LauncherPlan{.record = setup.level.arrow,
                                                                         .kind = *kind,
                                                                         .added = saws.selected(),
                                                                         .listKind = listKind,

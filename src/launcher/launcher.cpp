@@ -122,16 +122,16 @@ int launcherLayout(float rotation) {
     return 0;
 }
 
-Launcher::Launcher(engine::DisplayContext& context, const LauncherSpec& spec)
-    : Group(context), spec_(spec), layout_(launcherLayout(spec.record.rotation)) {
+Launcher::Launcher(engine::DisplayContext& context, const LauncherPlan& plan)
+    : Group(context), plan_(plan), layout_(launcherLayout(plan.record.rotation)) {
     const Layout& l = kLayouts[static_cast<std::size_t>(layout_)];
-    const Vec2 origin = spec.record.position;
-    const float turn = spec.record.rotation;
-    const std::string folder = fmt::format("weapon/{}/", sawKindName(spec.kind));
-    const int tunnel = std::clamp(spec.tunnel, 1, 4);
+    const Vec2 origin = plan.record.position;
+    const float turn = plan.record.rotation;
+    const std::string folder = fmt::format("weapon/{}/", sawKindName(plan.kind));
+    const int tunnel = std::clamp(plan.tunnel, 1, 4);
     const Vec2 clampSize = kClampSizes[static_cast<std::size_t>(tunnel - 1)];
     const Vec2 lowerBase = origin + (big() ? l.lowerBaseBig : l.lowerBase);
-    const Vec2 chainSize{spec.kind == SawKind::spike ? 26.f : 9.f, 16};
+    const Vec2 chainSize{plan.kind == SawKind::spike ? 26.f : 9.f, 16};
 
     auto part = [&](std::string picture, Vec2 size, Vec2 at, Vec2 anchor = {0.5f, 0.5f}) -> engine::Image& {
         auto& image = add<engine::Image>(std::move(picture), size);
@@ -156,13 +156,13 @@ Launcher::Launcher(engine::DisplayContext& context, const LauncherSpec& spec)
     saw_ = &part(folder + "saw.png", big() ? Vec2{kBigSawHeight, kBigSawHeight} : Vec2{30, 30},
                  origin + (big() ? l.sawPictureBig : l.sawPicture), kTopCentre);
     if (big()) holder_->toFront();  // the holder lies over the big saw
-    if (spec.kind == SawKind::bigSaw || spec.kind == SawKind::spike) {
+    if (plan.kind == SawKind::bigSaw || plan.kind == SawKind::spike) {
         upperClamp_->setAlpha(0);
         bottomClamp_->setAlpha(0);
     }
     rest_ = holder_->position();
 
-    const auto dots = guideDotsOf(spec.level);
+    const auto dots = guideDotsOf(plan.level);
     for (std::size_t i = 0; i < dots.size(); ++i) {
         add<engine::Circle>(kDotRadii[i % kDotRadii.size()]).setPosition(dots[i]);
         ++guideDots_;
@@ -217,12 +217,12 @@ void Launcher::stretch(Vec2 lowerAttachment) {
 
 void Launcher::backToRest() {
     holder_->setPosition(rest_);
-    const bool bigPicture = spec_.listKind == SawKind::bigSaw || spec_.added == SawKind::bigSaw;
+    const bool bigPicture = plan_.listKind == SawKind::bigSaw || plan_.added == SawKind::bigSaw;
     saw_->setPosition(bigPicture ? rest_ + Vec2{2, 0} : rest_ + Vec2{0, 10});
     chainBaseTop_->setRotation(0);
     chainBaseBottom_->setRotation(0);
-    topRubber_->setRotation(spec_.record.rotation);
-    bottomRubber_->setRotation(spec_.record.rotation);
+    topRubber_->setRotation(plan_.record.rotation);
+    bottomRubber_->setRotation(plan_.record.rotation);
     stretch(holder_->position() + Vec2{0, kHolderHeight});
 }
 

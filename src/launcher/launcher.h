@@ -12,7 +12,7 @@
 
 namespace gw {
 
-struct LauncherSpec {
+struct LauncherPlan {
     Placement record;                 // the level's launcher record
     SawKind kind = SawKind::normal;   // the kind it shows and fires
     std::optional<SawKind> added;     // the selected stock it fires from; none for a level saw
@@ -26,13 +26,13 @@ int launcherLayout(float rotation);
 
 class Launcher : public engine::Group {
 public:
-    Launcher(engine::DisplayContext& context, const LauncherSpec& spec);
+    Launcher(engine::DisplayContext& context, const LauncherPlan& plan);
 
-    SawKind sawType() const { return spec_.kind; }
-    std::optional<SawKind> sawAdded() const { return spec_.added; }
-    std::optional<SawKind> listKind() const { return spec_.listKind; }
+    SawKind sawType() const { return plan_.kind; }
+    std::optional<SawKind> sawAdded() const { return plan_.added; }
+    std::optional<SawKind> listKind() const { return plan_.listKind; }
     int layout() const { return layout_; }
-    bool big() const { return spec_.kind == SawKind::bigSaw; }
+    bool big() const { return plan_.kind == SawKind::bigSaw; }
 
     engine::Image& holder() const { return *holder_; }
     engine::Image& sawPicture() const { return *saw_; }
@@ -61,7 +61,7 @@ private:
     void stretch(engine::Vec2 lowerAttachment);
     engine::Vec2 lowerAttachment() const;
 
-    LauncherSpec spec_;
+    LauncherPlan plan_;
     int layout_ = 0;
     engine::Vec2 rest_;
     engine::Image *upperClamp_ = nullptr, *topRubber_ = nullptr, *baseTop_ = nullptr,

@@ -90,16 +90,13 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
                            .seed = attemptSeed(game.runtime.seed(), place.level, starts)});
     attempt_->zoomLevel = place.level == 12 || place.level == 17 ? kWideZoom : kZoom;
     camera_ = std::make_unique<Camera>(*attempt_, *world_, *background_);
-    ArrowHooks hooks;
-    hooks.startSkip = [this] { startSkip(*this); };
-    hooks.pulsePauseButton = [this] { buttons_->pulsePause(); };
     arrow_ = std::make_unique<Arrow>(ArrowSetup{.game = game,
                                                 .economy = economy,
                                                 .attempt = *attempt_,
                                                 .camera = *camera_,
                                                 .level = levelData,
                                                 .place = place,
-                                                .hooks = std::move(hooks)});
+                                                .hooks = launcherHooks()});
 
     // The start, in the order its parts depend on each other.
     hudView_ = std::make_unique<Hud>(*this);
@@ -131,6 +128,22 @@ Level::~Level() {
 void Level::unload() {
     destroy();
     lifetime_.end();
+}
+
+ArrowHooks Level::launcherHooks() {
+    return {.outOfShots =
+                [this](OutOfShots) {
+                    // Until the rescue and gift popups are in, every end out of saws is a loss.
+                    attempt_->events().send(LevelDecided{.won = false});
+                },
+            .setLevelButtonsActive = {},
+            .pulsePauseButton = [this] { buttons_->pulsePause(); },
+            .startSkip = [this] { startSkipSweep(); },
+            .setSwipes = {}};
+}
+
+void Level::startSkipSweep() {
+    startSkip(*this);
 }
 
 void Level::unlockWeaponSaws() {
@@ -248,10 +261,7 @@ void Level::afterResume() {
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
     if (!kind) return;
     attempt.events().send(TrayChanged{});
-    if (*kind == SawKind::skip) {
-        startSkip(*this);
-        return;
-    }
+    if (*kind == SawKind::skip) return startSkipSweep();
     if (*kind == SawKind::spike || *kind == SawKind::bigSaw) attempt.goalUnlockFlag = true;
     if (attempt.sawLoaded) arrow_->rebuild(LauncherList::selection);
 }

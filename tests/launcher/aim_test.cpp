@@ -59,7 +59,7 @@ protected:
     Launcher& build(float rotation, SawKind kind = SawKind::normal, int level = 7) {
         return world->insert(std::make_unique<Launcher>(
             runtime().display(),
-            LauncherSpec{.record = {.position = {-400, 90}, .rotation = rotation, .extra = {}},
+            LauncherPlan{.record = {.position = {-400, 90}, .rotation = rotation, .extra = {}},
                          .kind = kind,
                          .added = {},
                          .listKind = {},
@@ -148,7 +148,7 @@ TEST_F(AimTest, ThePreviewFollowsEveryMoveWithAtMostNineDots) {
     ASSERT_TRUE(before);
     EXPECT_EQ(before->numChildren(), 9);
     EXPECT_EQ(dynamic_cast<engine::Circle&>(before->child(2)).radius(), 6);
-    touch(TouchPhase::Moved, pulledTo + Vec2{-5, 3});
+    finger.touch(TouchPhase::Moved, arrow->grip()->holder + Vec2{-40, 8});
     EXPECT_NE(dots(), before);  // drawn anew
     EXPECT_EQ(world->child(world->numChildren() - 1).isVisible(), true);
 }

@@ -8,6 +8,7 @@
 #include "launcher/camera.h"
 #include "launcher/launcher.h"
 #include "launcher/saw.h"
+#include "support/launcher_finger.h"
 #include "support/level_fixture.h"
 #include "world/level_file.h"
 
@@ -60,25 +61,15 @@ protected:
                                  .pulsePauseButton = [this] { ++pulses; },
                                  .startSkip = [this] { ++skips; },
                                  .setSwipes = {}}});
+        arrow->rebuild(attempt->saws.levelSawList());
     }
 
-    void touch(engine::TouchPhase phase, engine::Vec2 at) {
-        runtime().touch(phase, 0, at);
-        tick();
-    }
+    void touch(engine::TouchPhase phase, engine::Vec2 at) { finger.touch(phase, at); }
     // Grabs the holder, waits for the camera, pulls it `by` world points from rest and holds there.
     void grabAndPull(engine::Vec2 by) {
-        auto grip = arrow->grip();
-        ASSERT_TRUE(grip) << "the launcher takes no touch";
-        touch(engine::TouchPhase::Began, grip->holder);
-        for (int i = 0; i < 60 && !(grip = arrow->grip()); ++i) tick();
-        ASSERT_TRUE(grip);
-        const engine::Vec2 end = grip->holder + by * grip->stagePointsPerWorldPoint;
-        for (int i = 1; i <= 4; ++i)
-            touch(engine::TouchPhase::Moved, grip->holder + (end - grip->holder) * (i / 4.f));
-        pulledTo = end;
+        ASSERT_TRUE(finger.grabAndPull(by)) << "the launcher takes no touch";
     }
-    void release() { touch(engine::TouchPhase::Ended, pulledTo); }
+    void release() { finger.release(); }
     void shoot(engine::Vec2 by) {
         grabAndPull(by);
         release();
@@ -90,18 +81,13 @@ protected:
         return nullptr;
     }
     // Runs until the launcher takes a touch again, or `limit` has passed.
-    bool runUntilArmed(std::chrono::milliseconds limit = 10000ms) {
-        for (auto t = 0ms; t < limit; t += 16ms) {
-            if (arrow->grip()) return true;
-            tick();
-        }
-        return false;
-    }
+    bool runUntilArmed() { return finger.waitForGrip(); }
     void runUntilDecided(std::chrono::milliseconds limit = 10000ms) {
         for (auto t = 0ms; t < limit && decisions.empty(); t += 16ms) tick();
     }
 
-    engine::Vec2 pulledTo;
+    LauncherFinger finger{[this]() -> engine::Runtime& { return runtime(); },
+                          [this] { return arrow ? arrow->grip() : std::nullopt; }};
 };
 
 }  // namespace gw::testing
