@@ -203,6 +203,7 @@ TEST_F(LevelPlayTest, TheLastKillWinsWhileALosingCheckHoldsTheFlagAndOnlyBuiltEn
     shoot();
     runFor(2600ms);
     EXPECT_TRUE(level().decided());
+    EXPECT_EQ(game().saves.goalData->saveAngelCount, 1);  // the angel standing in the world
     runFor(1000ms);
     EXPECT_EQ(topPopup(), "levelCompScreen");
 }
