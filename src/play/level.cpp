@@ -136,14 +136,23 @@ ArrowHooks Level::launcherHooks() {
                     // Until the rescue and gift popups are in, every end out of saws is a loss.
                     attempt_->events().send(LevelDecided{.won = false});
                 },
-            .setLevelButtonsActive = {},
-            .pulsePauseButton = [this] { buttons_->pulsePause(); },
-            .startSkip = [this] { startSkipSweep(); },
-            .setSwipes = {}};
-}
-
-void Level::startSkipSweep() {
-    startSkip(*this);
+            .setLevelButtonsActive =
+                [this](bool active) {
+                    if (buttons_) buttons_->setActive(active);
+                },
+            .pulsePauseButton =
+                [this] {
+                    if (buttons_) buttons_->pulsePause();
+                },
+            .startSkip = [this] { startSkip(*this); },
+            .setSwipes =
+                [this](bool on) {
+                    if (!worldCamera_) return;
+                    if (on)
+                        worldCamera_->listen();
+                    else
+                        worldCamera_->stopListening();
+                }};
 }
 
 void Level::unlockWeaponSaws() {
@@ -261,7 +270,10 @@ void Level::afterResume() {
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
     if (!kind) return;
     attempt.events().send(TrayChanged{});
-    if (*kind == SawKind::skip) return startSkipSweep();
+    if (*kind == SawKind::skip) {
+        startSkip(*this);
+        return;
+    }
     if (*kind == SawKind::spike || *kind == SawKind::bigSaw) attempt.goalUnlockFlag = true;
     if (attempt.sawLoaded) arrow_->rebuild(LauncherList::selection);
 }
