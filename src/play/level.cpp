@@ -95,8 +95,7 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
                                                 .camera = *camera_,
                                                 .level = levelData,
                                                 .place = place,
-                                                .hooks = {.outOfShots = {},
-                                                          .pulsePause = [this] { buttons_->pulsePause(); }}});
+                                                .hooks = launcherHooks()});
 
     // The start, in the order its parts depend on each other.
     hudView_ = std::make_unique<Hud>(*this);
@@ -128,6 +127,35 @@ Level::~Level() {
 void Level::unload() {
     destroy();
     lifetime_.end();
+}
+
+ArrowHooks Level::launcherHooks() {
+    return {.outOfShots =
+                [this](OutOfShots) {
+                    // Until the rescue and gift popups are in, every end out of saws is a loss.
+                    attempt_->events().send(LevelDecided{.won = false});
+                },
+            .setLevelButtonsActive = [this](bool active) { buttons_->setActive(active); },
+            .pulsePauseButton = [this] { buttons_->pulsePause(); },
+            .startSkip = [this] { startSkipSweep(); },
+            .setSwipes =
+                [this](bool on) {
+                    if (on) {
+                        worldCamera_->listen();
+                    } else {
+                        worldCamera_->stopListening();
+                    }
+                }};
+}
+
+void Level::startSkipSweep() {
+    startSkip({.attempt = *attempt_,
+               .economy = economy,
+               .camera = *camera_,
+               .place = place,
+               .gameGroup = *gameGroup_,
+               .hud = *hud_,
+               .dropSuspendHandler = {}});
 }
 
 void Level::unlockWeaponSaws() {
@@ -244,16 +272,7 @@ void Level::afterResume() {
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
     if (!kind) return;
     attempt.events().send(TrayChanged{});
-    if (*kind == SawKind::skip) {
-        startSkip({.attempt = attempt,
-                   .economy = economy,
-                   .camera = *camera_,
-                   .place = place,
-                   .gameGroup = *gameGroup_,
-                   .hud = *hud_,
-                   .dropSuspendHandler = {}});
-        return;
-    }
+    if (*kind == SawKind::skip) return startSkipSweep();
     if (*kind == SawKind::spike || *kind == SawKind::bigSaw) attempt.goalUnlockFlag = true;
     if (attempt.sawLoaded) arrow_->rebuild(LauncherList::selection);
 }

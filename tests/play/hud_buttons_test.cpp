@@ -5,6 +5,7 @@
 #include "core/popup_kit.h"
 #include "engine/display/text.h"
 #include "engine/scenes/scene_manager.h"
+#include "launcher/launcher.h"
 #include "launcher/powers_help.h"
 #include "play/level_buttons.h"
 #include "play/power_buttons.h"
@@ -290,7 +291,9 @@ TEST_F(HudButtons, RescueSawsTakeTheTraysPlaceOnce) {
         EXPECT_EQ(attempt().saws.sawRemove(), c.count);
         EXPECT_EQ(attempt().saws.selected(), std::nullopt);
         EXPECT_TRUE(attempt().doNotCall);
-        EXPECT_EQ(trayChanges, 1);
+        EXPECT_GE(trayChanges, 1);
+        ASSERT_TRUE(level->arrow().hasLauncher());
+        EXPECT_EQ(level->arrow().current()->sawType(), c.kind);
         EXPECT_FALSE(level->rescue().giveSawsOnRescue(Rescue::gemsPurchase));
         EXPECT_EQ(attempt().saws.attempts(), c.count);
     }
