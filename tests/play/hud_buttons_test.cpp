@@ -115,6 +115,37 @@ TEST_F(HudButtons, AStockedWeaponIsSelectedAndTappedAgainGivesTheTrayBack) {
     EXPECT_EQ(attempt().saws.selected(), std::nullopt);
 }
 
+TEST_F(HudButtons, TheLauncherHoldsTheSelectedSourceAndNoneOnceNoLevelSawIsLeft) {
+    unlockAll();
+    game().saves.kpData.edit().fireCount = 2;
+    startLevel(20);
+    auto loaded = [this] {
+        const Launcher* launcher = level->arrow().current();
+        return launcher ? std::optional(launcher->sawType()) : std::nullopt;
+    };
+    EXPECT_EQ(loaded(), SawKind::normal);
+    tap(fireButton);
+    EXPECT_EQ(loaded(), SawKind::fire);
+
+    while (attempt().saws.fireLevelSaw()) {
+    }
+    attempt().saws.setRescueAttempts(2);  // as a rescue leaves it
+    attempt().powers.spike = 2;
+    runFor(1000ms);
+    tap(fireButton);  // back to the tray, which has nothing left to fire
+    EXPECT_EQ(attempt().saws.selected(), std::nullopt);
+    EXPECT_EQ(loaded(), std::nullopt);
+    tap(spikeButton);
+    EXPECT_EQ(loaded(), SawKind::spike);
+    runFor(1000ms);
+    tap(spikeButton);
+    EXPECT_EQ(loaded(), std::nullopt);
+    started(powerTap);
+    tap(tray);
+    EXPECT_EQ(loaded(), std::nullopt);
+    EXPECT_EQ(started(powerTap), 0);  // the tray's sound comes only with a new launcher
+}
+
 TEST_F(HudButtons, AfterARescueWithNoSawInPlayTheWeaponStaysTheSource) {
     unlockAll();
     game().saves.kpData.edit().fireCount = 2;
