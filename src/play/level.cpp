@@ -10,12 +10,12 @@
 #include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "launcher/camera.h"
-#include "launcher/skip_sweep.h"
 #include "play/hints.h"
 #include "play/hud.h"
 #include "play/kill_counting.h"
 #include "play/level_buttons.h"
 #include "play/level_end.h"
+#include "play/level_skip.h"
 #include "play/power_buttons.h"
 #include "play/rescue_tray.h"
 #include "play/weapon_buttons.h"
@@ -149,13 +149,7 @@ ArrowHooks Level::launcherHooks() {
 }
 
 void Level::startSkipSweep() {
-    startSkip({.attempt = *attempt_,
-               .economy = economy,
-               .camera = *camera_,
-               .place = place,
-               .gameGroup = *gameGroup_,
-               .hud = *hud_,
-               .dropSuspendHandler = {}});
+    startSkip(*this);  // the one sequence: the suspend handler goes, swipes come back
 }
 
 void Level::unlockWeaponSaws() {

@@ -79,9 +79,7 @@ TEST_F(MenusJourney, FromTheMapByTapsIntoALevelAndBack) {
     tap({235, 265});  // Play: level 1 is free
     runUntilScene("loading");
     runUntilScene("level");
-    runFor(600ms);
-    back();  // the first level's hint closes
-    runFor(100ms);
+    back();  // the opening hint closes
     back();  // the pause screen, whose level selection leaves
     EXPECT_EQ(topPopup(), "pauseScreen");
     runFor(600ms);

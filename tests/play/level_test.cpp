@@ -271,6 +271,27 @@ TEST_F(LevelPlayTest, PausesAreLeftOutOfThePlayTimeOnceEach) {
     EXPECT_LE(record(7).levelTime, 9);
 }
 
+TEST_F(LevelPlayTest, TheBackKeyClosesOverlaysAndPlayGoesOnWhenOneOtherThanTheSettingsCloses) {
+    putLevel(7, kRow);
+    play(7, 7);
+    back();
+    ASSERT_EQ(topPopup(), "pauseScreen");
+    runtime().scenes().showOverlay("setting", {.isModal = true});
+    runFor(100ms);
+    EXPECT_EQ(topPopup(), std::string(overlayMarker));
+    back();  // closes only the overlay: the pause screen stays, and play with it
+    runFor(100ms);
+    EXPECT_EQ(topPopup(), "pauseScreen");
+    EXPECT_TRUE(attempt().pauseFlag);
+    runtime().scenes().showOverlay("shopScreen", {.isModal = true});
+    runFor(100ms);
+    back();
+    runFor(600ms);
+    EXPECT_EQ(runtime().scenes().overlay(), nullptr);
+    EXPECT_FALSE(attempt().pauseFlag);  // the shop's closing resumed play
+    EXPECT_TRUE(runtime().physics().running());
+}
+
 TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
     putLevel(7, kRow);
     const std::function<void()> moments[] = {
