@@ -33,6 +33,7 @@ struct AppState {
     bool timeApplicationResume = false;
     bool isAdNetworkInitialized = false;
     bool IsGDPRAccepted = false;
+    int levelAttempts = 0;  // level starts since the last interstitial
     int retrylevelCnt = 0;  // out-of-shots ends on retryLevelNo
     int retryLevelNo = 0;
     std::vector<int> GooglePlus;  // levels on which the sign-in prompt was shown this run

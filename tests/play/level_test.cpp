@@ -316,6 +316,7 @@ TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
     EXPECT_EQ(runtime().scriptHooks().attempt(),
               R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
     EXPECT_EQ(record(7).totalRetry, 4);
+    EXPECT_EQ(game().app.levelAttempts, 4);
     runFor(4000ms);
     EXPECT_FALSE(level().decided());
 }
