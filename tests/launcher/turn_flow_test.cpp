@@ -208,6 +208,51 @@ TEST_F(TurnFlowTest, ATapDropsATapDownSawOnce) {
     EXPECT_EQ(marks(), 1);
 }
 
+TEST_F(TurnFlowTest, OnLevelTwentyFiveTheFirstShotFreezesToShowTheTapThatDropsIt) {
+    begin({SawKind::tapDown, SawKind::tapDown, SawKind::normal}, {.level = 25, .highestUnlockedLevel = 25});
+    int resumed = 0;
+    attempt->events().listen([&resumed](const Resumed&) { ++resumed; }, attempt->lifetime());
+    shoot({-90, 20});
+    runFor(700ms);
+    EXPECT_FALSE(attempt->pauseFlag);
+    runFor(100ms);
+    ASSERT_TRUE(attempt->pauseFlag);
+    Saw* saw = flyingSaw();
+    ASSERT_TRUE(saw);
+    const Vec2 frozenAt = saw->position();
+    runFor(500ms);
+    EXPECT_EQ(saw->position(), frozenAt);  // physics waits for the tap
+    // The tap that closes the hint also drops the saw.
+    touch(engine::TouchPhase::Began, {300, 200});
+    touch(engine::TouchPhase::Ended, {300, 200});
+    EXPECT_FALSE(attempt->pauseFlag);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_NEAR(engine::PhysicsWorld::bodyOf(*saw)->linearVelocity().x, 0, 1e-3);
+    // Later shots of the attempt show no hint.
+    for (int i = 0; i < 900 && flyingSaw(); ++i) tick();
+    ASSERT_TRUE(runUntilArmed());
+    shoot({-90, 20});
+    runFor(1000ms);
+    EXPECT_FALSE(attempt->pauseFlag);
+}
+
+TEST_F(TurnFlowTest, AFortuneBonusAfterTheLastShotBringsTheLauncherBack) {
+    begin({SawKind::normal}, {.level = 9, .highestUnlockedLevel = 12});
+    shoot({-90, 0});
+    EXPECT_FALSE(arrow->hasLauncher());
+    EXPECT_EQ(buttonsActive, std::vector{false});
+    attempt->saws.addFortune(SawKind::fire, 2);  // a fortune zombie died under the saw
+    runFor(100ms);
+    ASSERT_TRUE(arrow->hasLauncher());
+    EXPECT_EQ(buttonsActive, (std::vector{false, true}));
+    EXPECT_EQ(attempt->saws.attempts(), 1);
+    for (int i = 0; i < 900 && flyingSaw(); ++i) tick();
+    ASSERT_TRUE(runUntilArmed());
+    EXPECT_EQ(arrow->current()->sawType(), SawKind::fire);
+    runFor(5000ms);
+    EXPECT_TRUE(decisions.empty());
+}
+
 TEST_F(TurnFlowTest, TheShotCameraFollowsOnlyAcrossTheBackgroundsSlack) {
     begin({SawKind::normal});
     ArrowContext context(ArrowSetup{.game = game(),
