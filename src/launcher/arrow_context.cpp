@@ -76,10 +76,7 @@ void ArrowContext::rebuild(LauncherList list) {
     engine::Group* group = world();
     const SawQueue& saws = attempt.saws;
     const auto kind = saws.loadedKind(list);
-    if (!group || !kind) {
-        trayChanged();
-        return;
-    }
+    if (!group || !kind) return;
     std::optional<SawKind> listKind;
     const auto& from = saws.list(list);
     if (const int next = saws.totalSaw() - saws.attempts(); next >= 0 && next < static_cast<int>(from.size()))
@@ -95,7 +92,6 @@ void ArrowContext::rebuild(LauncherList list) {
     current = launcher;
     attempt.arrowActive = false;
     if (onBuilt) onBuilt(launcher);
-    trayChanged();
 }
 
 void ArrowContext::showWeapon() {

@@ -56,6 +56,7 @@ public:
     // The list a launcher is built from for the selected source now.
     LauncherList selectedList() const;
     // The current launcher goes; one built from `list` takes its place, when that list has a saw.
+    // Whoever changed the queue says so on the attempt's bus.
     void rebuild(LauncherList list);
     void showWeapon();
     void setLevelButtonsActive(bool active);

@@ -135,6 +135,7 @@ void Firing::takeFortunes() {
             if (!context_.world() || context_.current) return;
             context_.setLevelButtonsActive(true);
             context_.rebuild(context_.selectedList());
+            context_.trayChanged();
         });
     }
     context_.fortuneOpen = true;
@@ -203,8 +204,14 @@ void Firing::showTapHint(engine::Ref<Saw> saw) {
 
     shade.onTap = [this, &game, life = context_.watch(), hint = engine::Ref<engine::Group>(hint),
                    fingers](const engine::TapEvent&) {
-        if (hint) hint->removeSelf();
-        if (fingers) fingers->removeSelf();
+        // Hidden now and gone at the next tick: the tap still has its way to what lies beneath.
+        for (engine::Ref<engine::Group> shown : {hint, fingers}) {
+            if (!shown) continue;
+            shown->setVisible(false);
+            shown->after(1ms, [shown] {
+                if (shown) shown->removeSelf();
+            });
+        }
         if (life.expired()) return false;
         Attempt& a = context_.attempt;
         a.physics().start();

@@ -126,6 +126,7 @@ void TurnFlow::rebuildAfterSawsCameIn(bool show) {
     context_.fortuneClosed = true;
     context_.setLevelButtonsActive(true);
     context_.rebuild(context_.selectedList());
+    context_.trayChanged();
     if (show) context_.showWeapon();
 }
 

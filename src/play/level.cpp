@@ -136,21 +136,23 @@ ArrowHooks Level::launcherHooks() {
                     // Until the rescue and gift popups are in, every end out of saws is a loss.
                     attempt_->events().send(LevelDecided{.won = false});
                 },
-            .setLevelButtonsActive = [this](bool active) { buttons_->setActive(active); },
-            .pulsePauseButton = [this] { buttons_->pulsePause(); },
-            .startSkip = [this] { startSkipSweep(); },
+            .setLevelButtonsActive =
+                [this](bool active) {
+                    if (buttons_) buttons_->setActive(active);
+                },
+            .pulsePauseButton =
+                [this] {
+                    if (buttons_) buttons_->pulsePause();
+                },
+            .startSkip = [this] { startSkip(*this); },
             .setSwipes =
                 [this](bool on) {
-                    if (on) {
+                    if (!worldCamera_) return;
+                    if (on)
                         worldCamera_->listen();
-                    } else {
+                    else
                         worldCamera_->stopListening();
-                    }
                 }};
-}
-
-void Level::startSkipSweep() {
-    startSkip(*this);  // the one sequence: the suspend handler goes, swipes come back
 }
 
 void Level::unlockWeaponSaws() {
@@ -268,7 +270,10 @@ void Level::afterResume() {
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
     if (!kind) return;
     attempt.events().send(TrayChanged{});
-    if (*kind == SawKind::skip) return startSkipSweep();
+    if (*kind == SawKind::skip) {
+        startSkip(*this);
+        return;
+    }
     if (*kind == SawKind::spike || *kind == SawKind::bigSaw) attempt.goalUnlockFlag = true;
     if (attempt.sawLoaded) arrow_->rebuild(LauncherList::selection);
 }

@@ -113,7 +113,6 @@ private:
     void listen();
     void decide(bool won);
     ArrowHooks launcherHooks();
-    void startSkipSweep();
     void afterResume();
 
     LevelPopups popups_;

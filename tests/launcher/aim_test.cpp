@@ -123,6 +123,7 @@ TEST_F(AimTest, APullFiresTheSawWithAForceThatGrowsWithThePull) {
     EXPECT_NEAR(v.y, 136.3f, 0.5f);
     EXPECT_EQ(attempt->saws.attempts(), 1);
     EXPECT_EQ(attempt->saws.usedSawCount(), 1);
+    EXPECT_EQ(trayChanges, 1);  // the HUD hears of the shot once
     EXPECT_FALSE(attempt->focusFlag);
     EXPECT_FALSE(attempt->swipeFlag);
     // The next launcher is there at once, its saw hidden until the shot is over.
