@@ -8,6 +8,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
 #include "menus/screens.h"
+#include "social/screens.h"
 
 namespace gw {
 
@@ -24,6 +25,7 @@ void App::registerScenes() {
     scenes.add("level", [this] { return std::make_unique<LevelStandIn>(game_); });
     registerEconomyScenes(scenes, economy_);
     registerMenuScenes(scenes, menus_);
+    registerSocialScenes(scenes, social_, economy_);
 }
 
 void App::hookScripts() {
@@ -37,6 +39,7 @@ void App::hookScripts() {
     addPopupOpeners(game_);
     addEconomyOpeners(game_.openers, economy_);
     addMenuOpeners(game_.openers, menus_);
+    addSocialOpeners(game_.openers, social_, economy_);
     auto& hooks = game_.runtime.scriptHooks();
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {

@@ -5,6 +5,7 @@
 #include "economy/economy.h"
 #include "engine/runtime/runtime.h"
 #include "menus/menus.h"
+#include "social/social.h"
 
 namespace gw {
 
@@ -18,6 +19,7 @@ public:
     Game& game() { return game_; }
     Menus& menus() { return menus_; }
     Economy& economy() { return economy_; }
+    Social& social() { return social_; }
 
 private:
     void registerScenes();
@@ -25,6 +27,7 @@ private:
 
     Game game_;
     Economy economy_{game_};
+    Social social_{game_};
     Menus menus_{game_, economy_};
 };
 

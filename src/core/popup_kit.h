@@ -49,6 +49,8 @@ public:
     bool isActive() const { return active_; }
     // True when it was set: it is cleared, and the re-arm timer started.
     bool take();
+    // Sets it again at once (an answer that gives the button back).
+    void release() { active_ = true; }
 
 private:
     engine::Scheduler& scheduler_;
