@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Color kInk = Color::rgb255(60, 40, 20);
+constexpr Color kInk = Color::rgb255(250, 236, 200);  // on the dark stone panel
 
 // Background, panel, title plate and "CONGRATULATIONS".
 void bragFrame(Popup& popup) {
@@ -26,7 +26,7 @@ void bragFrame(Popup& popup) {
     popup.panel("image/boosts/bg.png", {240, 165}, {341, 282});
     popup.picture("image/pause/title.png", {240, 38}, Vec2{161, 53});
     auto& title = popup.group().add<BitmapText>(std::string(btnfont), "CONGRATULATIONS", TextAlign::Center);
-    title.setScale(fitScale(title.width(), 0.6f, 140));
+    title.setScale(fitScale(title.width(), 0.6f, 118));
     title.setPosition({240, 34});
 }
 
@@ -37,7 +37,7 @@ void dontShowAgain(Popup& popup, Vec2 at) {
     auto& tick = popup.picture("image/bragFriends/yes.png", {at.x + 2, at.y - 3}, Vec2{18, 16});
     tick.setVisible(game.saves.gameData->dontShowAgainFlag == 1);
     auto& text = popup.group().add<BitmapText>(std::string(btnfont), "Don't Show Me Again", TextAlign::Left);
-    text.setScale(fitScale(text.width(), 0.8f, 130) * 0.5f);
+    text.setScale(fitScale(text.width(), 0.8f, 120));
     text.setAnchor({0, 0.5f});
     text.setPosition({at.x + 14, at.y});
     auto flip = [&game, t = Ref<Image>(tick)](const TapEvent&) {
@@ -128,7 +128,7 @@ Group* bragToFriends(Social& social, const std::vector<FriendRecord>& friends) {
     popup.text("You're Ahead Of All Your Friends.", 15, kInk, {240, 175});
     popup.text("It's Time To Brag!", 15, kInk, {240, 195});
     if (!friends.empty()) showPicture(game, social.pictures, star, friends.front(), {0, 2}, {30, 30});
-    dontShowAgain(popup, {150, 230});
+    dontShowAgain(popup, {110, 262});
     popup.button(
         {"", "image/bragFriends/brag-frinds.png", {320, 262}, {130, 40}}, popup.guard(1000ms), [&game] {
             if (!game.app.internet || !game.app.isLoggedin) return;
@@ -152,8 +152,8 @@ Group* bragToFriendsPublish(Social& social, const std::string& myFirstName, cons
     bragFrame(popup);
     popup.text("You're Ahead Of", 15, kInk, {240, 78});
     popup.text(passedFriendsText(*passedName, ties), 15, kInk, {240, 97});
-    popup.picture("image/bragFriends/stagepart_white_1.png", {240, 190}, Vec2{150, 64});
-    auto& golden = popup.picture("image/bragFriends/stagepart_golden_2.png", {240, 190}, Vec2{150, 64});
+    popup.picture("image/bragFriends/stagepart_white_1.png", {240, 200}, Vec2{150, 64});
+    auto& golden = popup.picture("image/bragFriends/stagepart_golden_2.png", {240, 200}, Vec2{150, 64});
     golden.setVisible(false);
     golden.every(300ms, [g = Ref<Image>(golden)] {
         if (g) g->setVisible(!g->isVisible());
@@ -166,18 +166,18 @@ Group* bragToFriendsPublish(Social& social, const std::string& myFirstName, cons
         [&social, group, me, passed](std::optional<std::string> path) {
             if (!path || !group) return;
             onStep(*group, *path, me.firstName.value_or(""),
-                   {{212, 140}, 42, 17, "image/bragFriends/green-arrow.png"});
+                   {{203, 145}, 42, 17, "image/bragFriends/green-arrow.png"});
             social.pictures.fetch(
                 passed.id, passed.picture,
                 [group, passed](std::optional<std::string> friendPath) {
                     if (!friendPath || !group) return;
                     onStep(*group, *friendPath, passed.firstName.value_or(""),
-                           {{280, 158}, 32, 15, "image/bragFriends/red-arrow.png"});
+                           {{277, 172}, 32, 15, "image/bragFriends/red-arrow.png"});
                 },
                 group->lifetime(), false);
         },
         group->lifetime(), false);
-    dontShowAgain(popup, {150, 230});
+    dontShowAgain(popup, {110, 262});
     game.checkInternet();
     // Every tap sounds; only one that finds the guard set acts.
     ButtonStyle style;

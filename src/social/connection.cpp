@@ -18,7 +18,8 @@ namespace {
 
 constexpr Color kInk = Color::rgb255(60, 40, 20);
 constexpr Color kRed = Color::rgb255(200, 30, 20);
-constexpr Color kGrey = Color::rgb255(110, 110, 110);
+constexpr Color kGrey = Color::rgb255(190, 186, 200);
+constexpr Color kCream = Color::rgb255(250, 236, 200);
 constexpr auto kConnectTimeout = 15000ms;
 
 // A button that re-arms `rearm` after each tap, with the tap sound or without.
@@ -104,8 +105,8 @@ Group& fbShare(Social& social, std::function<void()> onClose) {
     Popup popup(game, "fbShare");
     popup.backdrop(1);
     popup.panel("image/fbLogin/bg.png", {240, 160}, {395, 311});
-    popup.panel("image/fbLogin/back_part.png", {180, 168}, {230, 206});
-    popup.lines({"See What Level", "Your Friends Reached"}, {14, kInk, 180, 86, 17});
+    popup.panel("image/fbLogin/back_part.png", {165, 168}, {222, 206});
+    popup.lines({"See What Level", "Your Friends Reached"}, {14, kInk, 165, 86, 17});
 
     struct SampleRow {
         const char* plate;
@@ -124,39 +125,39 @@ Group& fbShare(Social& social, std::function<void()> onClose) {
     };
     for (int i = 0; i < 3; ++i) {
         const float y = 135.f + 50.f * static_cast<float>(i);
-        popup.picture(rows[i].plate, {180, y}, Vec2{180, 44});
-        popup.picture(rows[i].frame, {112, y}, Vec2{40, 40});
-        popup.picture(rows[i].picture, {112, y}, Vec2{32, 32});
+        popup.picture(rows[i].plate, {165, y}, Vec2{180, 44});
+        popup.picture(rows[i].frame, {97, y}, Vec2{40, 40});
+        popup.picture(rows[i].picture, {97, y}, Vec2{32, 32});
         if (i == 0) {
-            popup.text(rows[i].name, 12, kInk, {180, y}, {}, 100);
+            popup.text(rows[i].name, 12, kInk, {165, y}, {}, 100);
         } else {
-            popup.text(rows[i].name, 14, kInk, {180, y});
+            popup.text(rows[i].name, 14, kInk, {165, y});
         }
-        popup.text(rows[i].level, 20, i == 0 ? kRed : kBlack, {245, y});
+        popup.text(rows[i].level, 20, i == 0 ? kRed : kBlack, {230, y});
     }
 
-    auto& rays = popup.picture("image/fbLogin/rays.png", {365, 108}, Vec2{64, 64});
+    auto& rays = popup.picture("image/fbLogin/rays.png", {358, 108}, Vec2{64, 64});
     rays.transition({.rotation = 1800, .time = 20000ms, .iterations = 0});  // five turns, again and again
-    popup.picture("image/fbLogin/coins_gems.png", {365, 108}, Vec2{52, 44});
+    popup.picture("image/fbLogin/coins_gems.png", {358, 108}, Vec2{52, 44});
 
     auto& teaser = popup.group().add<Group>();
-    teaser.setPosition({365, 168});
+    teaser.setPosition({358, 168});
     teaser.add<Image>("image/fbLogin/arrow.png", Vec2{30, 20}).setPosition({-55, 0});
     for (int i = 0; i < 2; ++i) {
         auto& line = teaser.add<Text>(i == 0 ? "Free Coins & Gems" : "Will Help You Win",
                                       TextStyle{std::string(fontName), 10, TextAlign::Center});
-        line.setFillColor(kInk);
+        line.setFillColor(kCream);
         line.setPosition({5, -7.f + 14.f * static_cast<float>(i)});
     }
     auto arrowTimer = std::make_shared<TimerHandle>();
     *arrowTimer = teaser.every(1000ms, [t = Ref<Group>(teaser)] {
         if (!t) return;
-        t->transition({.x = 368, .time = 500ms}).then([t] {
-            if (t) t->transition({.x = 362, .time = 500ms});
+        t->transition({.x = 361, .time = 500ms}).then([t] {
+            if (t) t->transition({.x = 355, .time = 500ms});
         });
     });
 
-    popup.button({"Login To Facebook", "image/fbLogin/login-to-fb.png", {365, 228}, {155, 40}, 0.95f, 0.5f},
+    popup.button({"Login To Facebook", "image/fbLogin/login-to-fb.png", {358, 228}, {140, 36}, 0.95f, 0.45f},
                  popup.guard(1500ms), [&game, arrowTimer] {
                      if (game.app.internet) {
                          arrowTimer->cancel();
@@ -164,7 +165,7 @@ Group& fbShare(Social& social, std::function<void()> onClose) {
                          popIn(connectionErrorScreen(game), 500ms);
                      }
                  });
-    popup.text("We never post without your permission", 10, kGrey, {365, 262});
+    popup.text("We never post without your permission", 9, kGrey, {358, 258});
 
     const Ref<Group> group(popup.group());
     auto& close = popup.button({"", "image/levelcomp/close.png", {418, 30}, {41, 40}},

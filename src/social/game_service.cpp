@@ -3,6 +3,7 @@
 #include "core/alerts.h"
 #include "core/constants.h"
 #include "core/game.h"
+#include "core/outlined_text.h"
 #include "core/popup_kit.h"
 #include "engine/display/transitions.h"
 #include "social/connection.h"
@@ -95,7 +96,9 @@ Group& googlesignin(Game& game, std::function<void()> onDone, Ref<DisplayObject>
                          });
                  });
 
-    auto& signInLater = popup.text("Sign In Later", 14, kWhite, {228, 262});
+    auto& signInLater =
+        newText(popup.group(), "Sign In Later", fontName, 14, kWhite, 1, Color::rgb255(40, 25, 50));
+    signInLater.setPosition({228, 262});
     auto& arrow = popup.button({"",
                                 "image/googlesignin/arrow2.png",
                                 {signInLater.x() + signInLater.width() / 2 + 18, 262},
@@ -119,7 +122,7 @@ Group& googleplus(Game& game, std::function<void()> onClose) {
     Popup popup(game, "googleplus");
     popup.backdrop(0.5f);
     popup.panel("image/pause/back_bg.png", {240, 160}, {398, 173});
-    popup.picture("image/googlesignin/face-_and-hand.png", {240, 92}, Vec2{96, 92});
+    popup.picture("image/googlesignin/face-_and-hand.png", {240, 118}, Vec2{72, 69});
     popup.picture("image/googlesignin/back_part.png", {230, 180}, Vec2{280, 60});
     auto& arrow = popup.picture("image/googlesignin/arrow.png", {395, 180}, Vec2{30, 22});
     sway(arrow);

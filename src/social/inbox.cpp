@@ -136,7 +136,7 @@ void InboxPopup::buildRows() {
                 send.setVisible(open);
                 send.setEnabled(open);
             }
-            row.add<GuardedButton>(ButtonLook{"", "image/inbox/cancle.png", {440, y - 17}, {20, 20}}, guard,
+            row.add<GuardedButton>(ButtonLook{"", "image/inbox/cancle.png", {436, y - 12}, {20, 20}}, guard,
                                    [this, &game, i] {
                                        game.playSound(Sound::tapSound);
                                        removeRow(i);

@@ -81,7 +81,7 @@ Group& inviteFriendsList(Social& social, std::function<void()> onDone, InviteOri
     auto& checkBox = popup.picture("inviteFriends/chek-disable.png", {60, 272}, Vec2{22, 22});
     auto& checkAll = popup.picture("inviteFriends/chek-enable.png", {60, 270}, Vec2{22, 22});
     state->checkAllTick = checkAll;
-    auto& checkLabel = popup.text("CHECK ALL", 14, kWhite, {110, 272});
+    auto& checkLabel = popup.text("CHECK ALL", 14, kInk, {110, 272});
     auto tickAll = [state](const TapEvent&) {
         if (state->checkAllTick && !state->checkAllTick->isVisible()) {
             for (auto& t : state->ticks)
@@ -146,14 +146,14 @@ Group& inviteFriendsList(Social& social, std::function<void()> onDone, InviteOri
                     row.add<Text>(shownFirstName(f), TextStyle{std::string(fontName), 13, TextAlign::Left});
                 name.setAnchor({0, 0.5f});
                 name.setFillColor(kInk);
-                name.setPosition({74, y - 11});
+                name.setPosition({74, y - 13});
                 for (int line = 0; line < 2; ++line) {
                     auto& t =
                         row.add<Text>(line == 0 ? "Invite Your Friends By Gifting" : "Them Gravewick Game!",
                                       TextStyle{std::string(fontName), 10, TextAlign::Left});
                     t.setAnchor({0, 0.5f});
                     t.setFillColor(kInk);
-                    t.setPosition({74, y + 3 + 11 * static_cast<float>(line)});
+                    t.setPosition({74, y + 1 + 11 * static_cast<float>(line)});
                 }
                 auto& gift = row.add<Image>("inviteFriends/gift-box.png", Vec2{16, 16});
                 gift.setPosition({58, y + 12});

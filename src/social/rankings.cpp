@@ -66,7 +66,7 @@ void giftButton(Social& social, Group& row, const FriendRecord& f, const Me& me,
     Game& game = social.game;
     auto& gift = row.add<Group>();
     auto& spent = picture(gift, "image/friendsRanking/energy-disable.png", at, Vec2{28, 31});
-    auto& arrow = picture(gift, "image/friendsRanking/arrow.png", {at.x - 19, at.y + 2}, Vec2{12, 12});
+    auto& arrow = picture(gift, "image/friendsRanking/arrow.png", {at.x - 20, at.y + 2}, Vec2{12, 12});
     ButtonStyle style;
     style.defaultFile = "image/friendsRanking/energy-active.png";
     style.overFile = style.defaultFile;
@@ -105,7 +105,7 @@ void rankingRow(Social& social, Group& list, const FriendRecord& f, const std::o
     label(row, rowName(f, me), 17, kBlack, {at.x - 42, at.y}, TextAlign::Left);
     int level = f.score;
     if (atLeastUserLevel && me && f.id == me->id) level = std::max(level, game.saves.gameData->userCurrLevel);
-    label(row, std::to_string(level), 18, kRed, {at.x + 38, at.y});
+    label(row, std::to_string(level), 18, kRed, {at.x + 26, at.y});
     if (me && f.id != me->id) giftButton(social, row, f, *me, pending, {at.x + 68, at.y});
     FriendRecord person = f;
     if (me && f.id == me->id) person.picture = myPictureAddress(game.app).value_or("");
@@ -145,17 +145,18 @@ bool giftOpen(std::optional<std::chrono::seconds> last, std::chrono::seconds now
 
 Group& invitefriends(Game& game, Group& parent) {
     auto& panel = parent.add<Group>();
-    picture(panel, "image/boosts/default-photo.png", {-50, 0}, Vec2{36, 36});
-    label(panel, "You", 12, kWhite, {-50, 26});
-    picture(panel, "image/boosts/Level_degit.png", {10, -12}, Vec2{58, 18});
-    auto& levelWord = label(panel, "Level: ", 8, kWhite, {0, -12});
-    auto& level = label(panel, std::to_string(game.saves.gameData->userCurrLevel), 12, kRed, {0, -12});
-    levelWord.setX(10 - level.width() / 2);
+    picture(panel, "image/boosts/default-photo.png", {-62, -6}, Vec2{36, 36});
+    label(panel, "You", 12, kInk, {-62, 22});
+    picture(panel, "image/boosts/Level_degit.png", {22, -20}, Vec2{58, 18});
+    auto& levelWord = label(panel, "Level: ", 8, kInk, {0, -20});
+    auto& level = label(panel, std::to_string(game.saves.gameData->userCurrLevel), 12, kRed, {0, -20});
+    levelWord.setX(22 - level.width() / 2);
     level.setX(levelWord.x() + levelWord.width() / 2 + level.width() / 2);
-    picture(panel, "image/boosts/devison_part.png", {10, 2}, Vec2{110, 4});
+    picture(panel, "image/boosts/devison_part.png", {22, -5}, Vec2{110, 4});
     auto& invite = panel.add<Text>("Invite And Challenge Your Facebook Friends!",
                                    TextStyle{std::string(fontName), 10, TextAlign::Center}, 110);
-    invite.setPosition({10, 22});
+    invite.setFillColor(kInk);
+    invite.setPosition({22, 14});
     return panel;
 }
 
@@ -225,11 +226,11 @@ Group& listFriends(Social& social, Group& parent, std::vector<FriendRecord> frie
                         picture(row, "image/friendsRanking/image_back.png", {-38, 0}, Vec2{38, 38});
                         picture(row, *path, {-38, 0}, Vec2{32, 32});
                         picture(row, "image/boosts/Level_degit.png", {20, 9}, Vec2{58, 18});
-                        auto& word = label(row, "Level: ", 8, kWhite, {0, 9});
+                        auto& word = label(row, "Level: ", 8, kInk, {0, 9});
                         auto& level = label(row, std::to_string(f.score), 12, kRed, {0, 9});
                         word.setX(20 - level.width() / 2);
                         level.setX(word.x() + word.width() / 2 + level.width() / 2);
-                        label(row, shownFirstName(f), 12, kWhite, {20, -9});
+                        label(row, shownFirstName(f), 12, kInk, {20, -9});
                         if (!last) picture(row, "image/boosts/devison_part.png", {0, 25}, Vec2{160, 4});
                         *place += kRowStep;
                     }
@@ -266,7 +267,7 @@ Group& listFriends(Social& social, Group& parent, std::vector<FriendRecord> frie
     };
     auto& button = list.add<Button>(viewAll);
     *self = button;
-    button.setPosition({0, top + 3 * kRowStep + (inResult ? 0.f : 10.f)});
+    button.setPosition({0, top + 3 * kRowStep + (inResult ? 15.f : 25.f)});
     return list;
 }
 

@@ -112,7 +112,7 @@ Group& gameCenterShare(Game& game, std::function<void()> onClose) {
     popup.backdrop(0.9f);
     popup.panel("image/levelcomp/backBg.png", {240, 165}, {340, 240});
     popup.picture("image/share/logo.png", {240, 82});
-    popup.picture("image/share/icon_gameCenter.png", {130, 160});
+    popup.picture("image/share/icon_gameCenter.png", {118, 160}, Vec2{44, 44});
     popup.text("Challenge Your GameCenter Friends", 14, kInk, {255, 135});
     auto& andGet = popup.text("And Get ", 14, kInk, {0, 158});
     auto& free = popup.text("FREE", 14, kRed, {0, 158});
@@ -124,8 +124,12 @@ Group& gameCenterShare(Game& game, std::function<void()> onClose) {
     popup.picture("image/boosts/coins.png", {220, 185}, Vec2{20, 20});
     popup.text("250 Coins", 15, kInk, {262, 185});
     const Ref<Group> group(popup.group());
-    popup.button({"Login To GameCenter", "image/share/login.png", {240, 235}, {170, 40}, 0.95f, 0.45f},
-                 popup.guard(1500ms), [&game] { (void)game.app.UnlockEpisode; });
+    // The picture carries its own icon at the left: the label stands right of it.
+    auto& login =
+        popup.button({"", "image/share/login.png", {240, 235}, {170, 40}}, popup.guard(1500ms), [] {});
+    auto& label = login.add<BitmapText>(std::string(btnfont), "Login To GameCenter", TextAlign::Center);
+    label.setScale(fitScale(label.width(), 0.45f, 120));
+    label.setPosition({14, -1});
     popup.button({"", "image/levelcomp/close.png", {398, 58}, {41, 40}}, popup.guard(std::nullopt),
                  [&game, group, onClose] {
                      game.app.popupFlag = false;

@@ -135,8 +135,12 @@ void addSocialOpeners(Openers& openers, Social& social, Economy& economy) {
         };
         openers.add("listFriends" + suffix, [&social, &game, friendsOf] {
             auto friends = friendsOf();
+            game.app.friendRowShown = false;  // as the result popup that holds the list does
             Group& panel = friendsPanel(game);
-            auto& list = listFriends(social, panel, friends, 3, {}, ListContext::levelFail);
+            auto& spinner = panel.add<engine::Image>("image/fb/loading.png", engine::Vec2{40, 40});
+            spinner.setPosition({240, 160});
+            spin(spinner);
+            auto& list = listFriends(social, panel, friends, 3, spinner, ListContext::levelFail);
             list.setPosition({240, 95});
             return shown(panel);
         });
@@ -186,7 +190,7 @@ void addSocialOpeners(Openers& openers, Social& social, Economy& economy) {
     openers.add("displaySpotAd", [&social, &game]() -> Refusal {
         auto* scene = game.runtime.scenes().current();
         if (!scene || !scene->hasView()) return "there is no scene to build it into";
-        displaySpotAd(social, scene->view());
+        displaySpotAd(social, scene->view(), engine::Vec2{30, 285});  // where the tunnel map puts it
         return std::nullopt;
     });
     openers.add("displayOtherGamesPopup", [&game, &social] {

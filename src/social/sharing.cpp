@@ -29,16 +29,18 @@ struct TaskRow {
 // One task row of the overlay: its button, or its done state with the tick.
 void taskRow(Popup& popup, float y, const char* text, bool done,
              std::function<void(Ref<Group>, const std::shared_ptr<Guard>&)> act) {
-    popup.text(text, 15, kInk, {210, y});
+    auto& label = popup.text(text, 15, kInk, {0, y}, {}, 175);
+    label.setAnchor({0, 0.5f});
+    label.setX(115);
     auto& doneState = popup.group().add<Group>();
-    doneState.add<Image>("image/episode/twdesable.png", Vec2{64, 30}).setPosition({390, y});
-    doneState.add<Image>("image/episode/Right.png", Vec2{20, 18}).setPosition({390, y});
+    doneState.add<Image>("image/episode/twdesable.png", Vec2{64, 30}).setPosition({355, y});
+    doneState.add<Image>("image/episode/Right.png", Vec2{20, 18}).setPosition({355, y});
     doneState.setVisible(done);
     if (done) return;
     auto guard = popup.guard(std::nullopt);
     popup.group().add<GuardedButton>(
         ButtonLook{
-            .label = {}, .picture = "image/episode/twenable.png", .centre = {390, y}, .size = {64, 30}},
+            .label = {}, .picture = "image/episode/twenable.png", .centre = {355, y}, .size = {64, 30}},
         guard, [&game = popup.game(), act, d = Ref<Group>(doneState), guard] {
             game.playSound(Sound::tapSound);
             act(d, guard);
@@ -75,10 +77,10 @@ Group& socialShare(Economy& economy, Ref<DisplayObject> arrow) {
     }
     popup.picture("socialShare/share-coins-grey-button.png", {360, 208}, Vec2{74, 30});
     popup.text(std::to_string(rewardForWatchingVideo), 14, kWhite, {368, 208});
-    popup.text("Hourly Bonus", 14, kWhite, {170, 258});
+    popup.text("Hourly Bonus", 14, kInk, {170, 250});
     const Ref<Group> group(popup.group());
     auto closeAction = std::make_shared<std::function<void()>>();
-    freeCoinsButton(economy, popup.group(), {300, 258}, BonusContext::other, [closeAction] {
+    freeCoinsButton(economy, popup.group(), {300, 250}, BonusContext::other, [closeAction] {
         if (*closeAction) (*closeAction)();
     });
     auto& close = popup.button({"", "image/boosts/close.png", {425, 48}, {41, 40}}, popup.guard(std::nullopt),
