@@ -125,7 +125,7 @@ void Boost::layTile(Power power, float x) {
     tile.group = group;
     if (!offered(row, unlocked(*game_.saves.gameData, power))) {
         picture(group, "image/boosts/power-bg-locked.png", {x, tileY}, Vec2{61, 63});
-        label(group, "Locked", 11, {x, tileY + 44});
+        label(group, "Locked", 11, {x, tileY + 44}, ink);
         return;
     }
     tile.plain = picture(group, "image/boosts/power-bg.png", {x, tileY}, Vec2{61, 63});
@@ -203,7 +203,7 @@ void Boost::layPlay() {
     auto& cost = panel_->add<Group>();
     cost.setPosition({at.x + 64, at.y});
     picture(cost, "image/levelcomp/energy.png", {0, -8}, Vec2{12, 13});
-    label(cost, free ? "0" : "1", 13, {0, 9}, kWhite);
+    label(cost, free ? "0" : "1", 13, {0, 9}, ink);
 }
 
 void Boost::setPlayShown(bool shown) {

@@ -5,6 +5,7 @@
 #include "core/popup_kit.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
+#include "menus/goals_overlay.h"
 #include "menus/instructions.h"
 #include "menus/menus.h"
 #include "menus/reset_popup.h"
@@ -16,12 +17,14 @@
 namespace gw {
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 void registerMenuScenes(SceneManager& scenes, Menus& menus) {
     scenes.add("menu", [&menus] { return std::make_unique<TunnelMap>(menus); });
     scenes.add("selectLevel", [&menus] { return std::make_unique<SelectLevel>(menus); });
     scenes.add("boost", [&menus] { return std::make_unique<Boost>(menus); });
     scenes.add("setting", [&menus] { return std::make_unique<Setting>(menus); });
+    scenes.add("goal", [&menus] { return std::make_unique<GoalsOverlay>(menus); });
 }
 
 void addMenuOpeners(Openers& openers, Menus& menus) {
@@ -32,6 +35,11 @@ void addMenuOpeners(Openers& openers, Menus& menus) {
         });
     openers.add("setting", [&game = menus.game]() -> Refusal {
         game.runtime.scenes().showOverlay("setting", {.isModal = true});
+        return std::nullopt;
+    });
+    openers.add("goal", [&game = menus.game]() -> Refusal {
+        game.runtime.scenes().showOverlay("goal",
+                                          {.isModal = true, .effect = Effect::CrossFade, .time = 1000ms});
         return std::nullopt;
     });
     openers.add("UnlockEpisodeScreen", [&menus, &game = menus.game]() -> Refusal {

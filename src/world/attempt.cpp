@@ -3,10 +3,21 @@
 #include "core/game.h"
 #include "engine/physics/physics_world.h"
 
+#include <stdexcept>
+
 namespace gw {
 
 Attempt::Attempt(Game& g, AttemptSetup setup)
     : game(g), saws(std::move(setup.tray)), kills(setup.enemies), world_(setup.world), random_(setup.seed) {}
+
+int& PowerCounts::of(SawKind power) {
+    switch (power) {
+        case SawKind::spike: return spike;
+        case SawKind::bigSaw: return bigSaw;
+        case SawKind::skip: return skip;
+        default: throw std::invalid_argument("a weapon saw is no power");
+    }
+}
 
 void Attempt::addScore(int points) {
     totalZombieScore_ += points;

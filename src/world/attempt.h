@@ -35,6 +35,22 @@ struct BalloonRemoved {
 struct ScoreChanged {
     int total;
 };
+// The attempt is decided (the first of these counts; later ones change nothing).
+struct LevelDecided {
+    bool won;
+};
+// The saw queue, the selected source or a stock changed: the tray, the highlights and the
+// weapon and power labels follow.
+struct TrayChanged {};
+// Play goes on after a pause or a popup.
+struct Resumed {};
+
+// Units of each power for this attempt alone; nothing stores them.
+struct PowerCounts {
+    int trajectory = 0, spike = 0, bigSaw = 0, skip = 0;
+    int& of(SawKind power);
+    int of(SawKind power) const { return const_cast<PowerCounts*>(this)->of(power); }
+};
 
 struct AttemptSetup {
     engine::Group& world;       // the world group: the physics root of the level
@@ -59,6 +75,23 @@ public:
     int uniqueBursts = 0;    // debris bursts named so far, each after its own number
     SawQueue saws;
     KillCount kills;
+    PowerCounts powers;
+
+    // The turn flow and the HUD.
+    bool sawLoaded = true;          // false only while firing runs
+    bool shouldCall = false;        // a power saw is still to come: the out-of-shots check waits
+    bool doNotCall = false;         // the out-of-shots checks are suppressed
+    bool callrescueScreen = false;  // the out-of-saws decision has been taken
+    bool gameOverScreen = false;    // a rescue screen or the loss is showing
+    bool rescueScreen = false;      // a rescue just ended, or the rescue saws ran out
+    bool extraScreen = false;       // the free extra-power gift was given
+    bool goalUnlockFlag = false;    // the coming shot is a power that counts for the power-use goal
+    bool retryAnimStarted = false;
+    bool swipeFlag = false;   // an aim or a camera swipe is in progress
+    bool focusFlag = false;   // from the start of an aim until the next shot
+    bool energyFlag = false;  // the attempt's energy point has been taken
+    int maxPossibleScore = 0;
+    float zoomLevel = 0.55f;
 
     int totalZombieScore() const { return totalZombieScore_; }
     // The only way to score; the score label hears of it at once.

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/database.h"
+#include "menus/goals_overlay.h"
 #include "menus/reset_popup.h"
 #include "support/game_fixture.h"
 
@@ -246,6 +247,26 @@ TEST_F(MenusJourney, AResetForgetsProgressAndSettingsButKeepsTheWallet) {
     ASSERT_TRUE(game().db.level(3));
     EXPECT_EQ(game().db.level(3)->totalStar, 0);
     EXPECT_EQ(jsonOf("kp-levelData.txt")[1]["level"], 0);
+}
+
+TEST_F(MenusJourney, TheGoalsOverlayListsOpenGoalsThenTheNewestCompletedAndHidesTheUncounted) {
+    start();
+    game().db.completeGoal(3, 20300101120000);
+    game().db.completeGoal(1, 20300102120000);  // completed later: listed first
+    const GoalList goals = listedGoals(game().db);
+    ASSERT_EQ(goals.completed.size(), 2u);
+    EXPECT_EQ(goals.completed[0].id, 1);
+    EXPECT_EQ(goals.completed[1].id, 3);
+    const auto hidden = [](const GoalRecord& g) { return g.definition.priority == 11; };
+    EXPECT_TRUE(std::ranges::none_of(goals.open, hidden));
+    EXPECT_EQ(goals.open.size(), 22u - 2u - 1u);  // the one of priority 11 is never listed
+
+    runtime().scenes().showOverlay("goal", {.isModal = true});
+    runFor(600ms);
+    EXPECT_EQ(runtime().scenes().sceneName(engine::SceneSlot::Overlay), "goal");
+    tap({392, 58});  // its close button
+    runFor(600ms);
+    EXPECT_EQ(runtime().scenes().sceneName(engine::SceneSlot::Overlay), "");
 }
 
 }  // namespace

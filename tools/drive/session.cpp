@@ -96,6 +96,7 @@ void Session::tick() {
     const std::int64_t next = runtime_->scheduler().tick() + 1;
     clock_.advance(timeAtTick(next) - timeAtTick(next - 1));
     runtime_->tick();
+    if (watchTick) watchTick();
 }
 
 void Session::runFor(microseconds gameTime) {

@@ -13,6 +13,7 @@
 #include "script.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
     bool closed() const { return runtime_->exitRequested(); }
     std::vector<std::string> openNames() const;
 
+    // Called after every tick, for tools that watch play.
+    std::function<void()> watchTick;
+
     // The steps commands are made of, for the monkey too.
     void tick();
     void runFor(std::chrono::microseconds gameTime);
@@ -57,8 +61,11 @@ public:
     void backKey();
     void suspendFor(std::chrono::microseconds wallTime);
     engine::Runtime& runtime() { return *runtime_; }
+    gw::App& app() { return *app_; }
     std::optional<engine::LauncherGrip> grip() const;
     void pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
+    // Draws the stage at 960 by 640 into a PNG file.
+    Failure picture(const std::filesystem::path& file);
 
 private:
     Session(const Options& options, engine::Directories directories,
@@ -78,7 +85,6 @@ private:
     Failure exec(const Monkey& c);
     Failure exec(const Picture& c);
     Failure exec(const State& c);
-    Failure picture(const std::filesystem::path& file);
     Failure shoot(engine::Vec2 pull);
     Failure until(const std::string& name, int ms);
     Failure monkey(int ms);

@@ -104,7 +104,10 @@ void Input::dispatchTap(Vec2 point, const std::vector<Ref<DisplayObject>>& hits)
     TapEvent e{point, lastTapCount_, nullptr};
     for (const Ref<DisplayObject>& hit : hits) {
         DisplayObject* o = hit.get();
-        if (!o || !o->hasInputHandlers()) continue;
+        // What lay in front went away with the release (a popup closed by its button): the tap
+        // was that popup's, and must not reach what lay beneath it.
+        if (!o) return;
+        if (!o->hasInputHandlers()) continue;
         e.target = o;
         if (o->tap(e)) return;
     }

@@ -215,6 +215,30 @@ TEST_F(InputTest, TapsAndTouchesAreSeparateStreams) {
     EXPECT_EQ(heard, (std::vector<std::string>{"app began", "app ended"}));
 }
 
+TEST_F(InputTest, ATapDiesWithThePopupThatItsReleaseClosed) {
+    auto& beneath = stage.root().add<Rectangle>(100.f, 100.f);
+    beneath.setPosition({100, 100});
+    int beneathTaps = 0;
+    beneath.onTap = [&](const TapEvent&) { return ++beneathTaps > 0; };
+    bool appTapped = false;
+    input.onTap([&](const TapEvent&) { return appTapped = true; }, owner);
+
+    // An OK button that closes its popup as the finger lifts.
+    auto& popup = stage.root().add<Group>();
+    auto& ok = popup.add<Rectangle>(40.f, 40.f);
+    ok.setPosition({100, 100});
+    ok.onTouch = [&](TouchEvent& e) {
+        if (e.phase == TouchPhase::Ended) popup.removeSelf();
+        return true;
+    };
+    tap({100, 100});
+    EXPECT_EQ(beneathTaps, 0);
+    EXPECT_FALSE(appTapped);
+
+    tap({100, 100});  // with the popup gone, the next tap is the button's beneath
+    EXPECT_EQ(beneathTaps, 1);
+}
+
 TEST_F(InputTest, ABlockCancelsHeldTouchesAndSwallowsNewOnes) {
     Rectangle& a = box(stage.root(), "a", {100, 100});
     a.onTouch = [&](TouchEvent& e) {

@@ -1,0 +1,64 @@
+#pragma once
+// The launcher component of one attempt: it builds a launcher for each saw to fire, from the
+// level's launcher record and a list of saw kinds, lets the player aim and fire it, runs the turn
+// after every shot and, once no shot is left and everything rests, decides how the attempt goes on.
+#include "engine/runtime/script_hooks.h"
+#include "launcher/energy_point.h"
+#include "world/saw_queue.h"
+
+#include <functional>
+#include <optional>
+
+namespace gw {
+
+class Attempt;
+class Camera;
+class Economy;
+class Game;
+struct LevelFile;
+
+// How an attempt with no shot left goes on, once everything rests.
+enum class OutOfShots { lose, freeGift, usePowers, buySaws };
+
+struct ArrowHooks {
+    std::function<void(OutOfShots)> outOfShots;  // the level opens the popup, or loses
+};
+
+struct ArrowSetup {
+    Game& game;
+    Economy& economy;
+    Attempt& attempt;
+    Camera& camera;
+    const LevelFile& level;  // its launcher record and saw count
+    LevelPlace place;
+    ArrowHooks hooks;
+};
+
+class Arrow {
+public:
+    explicit Arrow(ArrowSetup setup);
+    ~Arrow();
+    Arrow(const Arrow&) = delete;
+    Arrow& operator=(const Arrow&) = delete;
+
+    // The current launcher goes and one holding the next saw of `list` takes its place; none
+    // for LauncherList::none.
+    void rebuild(LauncherList list);
+    void hideCurrent();
+    bool hasLauncher() const;
+
+    // The turn timer: paused by the pause button, by suspension and by the back key's pause.
+    void pauseTurnTimer();
+    void resumeTurnTimer();
+
+    // Where a script's `shoot` grabs the holder, while the launcher takes a touch.
+    std::optional<engine::LauncherGrip> grip() const;
+
+    // Teardown: the timers end and the touch focus is released.
+    void stop();
+
+private:
+    ArrowSetup setup_;
+};
+
+}  // namespace gw

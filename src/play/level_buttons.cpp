@@ -1,0 +1,7 @@
+#include "play/level_buttons.h"
+
+namespace gw {
+
+LevelButtons::LevelButtons(Level& level) : level_(level) {}
+
+}  // namespace gw

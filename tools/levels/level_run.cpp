@@ -1,0 +1,112 @@
+#include "level_run.h"
+
+#include "app/app.h"
+#include "core/constants.h"
+#include "core/game.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace levels {
+
+using namespace std::chrono;
+
+namespace {
+constexpr milliseconds kStartPatience = 20s;
+
+bool hasPopup(const gw::Game& game, std::string_view name) {
+    const auto names = game.popups.names();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Every level before `level` won with three stars, and `level` the highest unlocked.
+void winEverythingBefore(gw::Game& game, int level) {
+    for (int done = 1; done < level; ++done) game.db.recordWin(done, 30s, 1000, 3);
+    auto& progress = game.saves.levelData.edit();
+    const int tunnel = gw::tunnelOf(level);
+    for (int t = 1; t <= gw::totalEpisode; ++t)
+        progress.tunnel(t) = t < tunnel ? t * gw::totalLevelPerEdpi : t == tunnel ? level : 0;
+}
+}  // namespace
+
+engine::Expected<std::unique_ptr<LevelRun>, std::string> LevelRun::start(int level, std::uint64_t seed) {
+    drive::Options options;
+    options.seed = seed;
+    options.noAds = true;
+    options.offline = true;
+    options.clock = *engine::parseLocalTime("2030-01-01 12:00:00");
+    auto session = drive::Session::start(options);
+    if (!session) return engine::unexpected(session.error());
+    drive::Session& s = **session;
+    gw::Game& game = s.app().game();
+    const auto until = s.runtime().scheduler().now() + kStartPatience;
+    while (game.app.gameLoad != gw::GameLoad::entered) {
+        if (s.runtime().scheduler().now() >= until)
+            return engine::unexpected(std::string("the tunnel map never opened"));
+        s.tick();
+    }
+    winEverythingBefore(game, level);
+    s.tick();  // the save is written at the tick's end, as play would have left it
+    if (auto failure = s.run(drive::Level{level}))
+        return engine::unexpected(fmt::format("level {}: {}", level, *failure));
+    return std::unique_ptr<LevelRun>(new LevelRun(level, std::move(*session)));
+}
+
+drive::Failure LevelRun::play(const std::vector<drive::Line>& lines) {
+    for (const drive::Line& line : lines)
+        if (auto failure = session_->run(line.command))
+            return fmt::format("line {}: {}: {}", line.number, line.text, *failure);
+    return std::nullopt;
+}
+
+void LevelRun::dismissCovers() {
+    gw::Game& game = session_->app().game();
+    for (int tries = 0; tries < 8; ++tries) {
+        const auto names = game.popups.names();
+        if (names.empty() || ready()) return;
+        if (names.back() != "intructionsGroup" && names.back() != "extraPower") return;
+        session_->backKey();
+        session_->runFor(600ms);
+    }
+}
+
+Standing LevelRun::standing() {
+    const auto& hooks = session_->runtime().scriptHooks();
+    if (!hooks.attempt) return {};
+    const auto json = nlohmann::json::parse(hooks.attempt(), nullptr, false);
+    if (!json.is_object()) return {};
+    return {.score = json.value("totalZombieScore", 0),
+            .enemiesLeft = json.value("remainingBalloons", 0),
+            .sawsLeft = json.value("attempts", 0)};
+}
+
+bool LevelRun::won() const {
+    const gw::Game& game = session_->app().game();
+    return hasPopup(game, "levelCompScreen") || hasPopup(game, "gameCompScreen");
+}
+
+bool LevelRun::decided() const {
+    const gw::Game& game = session_->app().game();
+    return won() || hasPopup(game, "levelFailScreen") || hasPopup(game, "rescueScreen") ||
+           hasPopup(game, "rescueScreen1") || (hasPopup(game, "extraPower") && !ready());
+}
+
+Outcome LevelRun::settle(milliseconds patience) {
+    const auto until = session_->runtime().scheduler().now() + patience;
+    Outcome out;
+    while (!decided() && session_->runtime().scheduler().now() < until && !session_->closed())
+        session_->tick();
+    out.standing = standing();
+    out.decided = decided();
+    out.won = won();
+    if (auto record = session_->app().game().db.level(level_)) out.stars = record->totalStar;
+    return out;
+}
+
+std::filesystem::path solutionPath(const std::filesystem::path& root, int level) {
+    return root / "tests" / "solutions" / fmt::format("level-{}.txt", level);
+}
+
+}  // namespace levels

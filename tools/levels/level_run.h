@@ -1,0 +1,60 @@
+#pragma once
+// One attempt at a shipped level, played in the real game headless: the game starts from an empty
+// documents directory, the save is made one in which every earlier level is won with three stars,
+// and the level starts as the boost screen's Play starts it, with no power chosen.
+#include "engine/base/expected.h"
+#include "script.h"
+#include "session.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace levels {
+
+// How an attempt stands when it is looked at.
+struct Standing {
+    int score = 0;
+    int enemiesLeft = 0;
+    int sawsLeft = 0;
+};
+
+struct Outcome {
+    bool decided = false;  // a result or rescue popup is up
+    bool won = false;
+    int stars = 0;  // as the player database stores them after the attempt
+    Standing standing;
+};
+
+class LevelRun {
+public:
+    static engine::Expected<std::unique_ptr<LevelRun>, std::string> start(int level, std::uint64_t seed = 1);
+
+    drive::Session& session() { return *session_; }
+    int level() const { return level_; }
+
+    // Runs the lines of a solution (shoot, tap, wait, back); the failing line's reason, if any.
+    drive::Failure play(const std::vector<drive::Line>& lines);
+    // Closes what covers play at the start of a level (a tutorial hint, a free power gift).
+    void dismissCovers();
+    // Runs until the attempt is decided or `patience` of game time passes with nothing moving it.
+    Outcome settle(std::chrono::milliseconds patience = std::chrono::seconds(30));
+    Standing standing();
+    // The launcher takes a touch now.
+    bool ready() const { return session_->grip().has_value(); }
+
+private:
+    LevelRun(int level, std::unique_ptr<drive::Session> session)
+        : level_(level), session_(std::move(session)) {}
+    bool decided() const;
+    bool won() const;
+
+    int level_;
+    std::unique_ptr<drive::Session> session_;
+};
+
+// The solution file of a level: tests/solutions/level-N.txt under `root`.
+std::filesystem::path solutionPath(const std::filesystem::path& root, int level);
+
+}  // namespace levels

@@ -1,0 +1,165 @@
+#include "solver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace levels {
+
+using namespace std::chrono;
+
+namespace {
+// Pulls that aim inside the firing window of every launcher tilt.
+constexpr float kMinDx = -100, kMaxDx = -15, kMinDy = -25, kMaxDy = 100;
+constexpr float kPullSlack = 1.5f;
+constexpr int kWaitSlack = 50;
+constexpr milliseconds kShotPatience = 20s;
+
+// How promising a trial is: a win with more stars first, then fewer enemies left, then score.
+long long merit(const Trial& t) {
+    const Outcome& o = t.outcome;
+    if (o.won) return 1'000'000'000LL * (1 + o.stars) - t.shots;
+    return -1'000'000LL * o.standing.enemiesLeft + o.standing.score;
+}
+
+bool threeStars(const Trial& t) {
+    return !t.failure && t.outcome.won && t.outcome.stars == 3;
+}
+
+Trial run(int level, const std::vector<Shot>& shots, const std::vector<int>& waits) {
+    Trial trial;
+    auto started = LevelRun::start(level);
+    if (!started) {
+        trial.failure = started.error();
+        return trial;
+    }
+    LevelRun& r = **started;
+    r.dismissCovers();
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        // The shot goes when the launcher is back, unless the attempt was decided meanwhile.
+        const auto until = r.session().runtime().scheduler().now() + kShotPatience;
+        while (!r.ready()) {
+            const Outcome now = r.settle(1ms);
+            if (now.decided || r.session().runtime().scheduler().now() >= until) {
+                trial.outcome = r.settle(0ms);
+                return trial;
+            }
+        }
+        if (i < waits.size() && waits[i] > 0) r.session().runFor(milliseconds(waits[i]));
+        if (auto failure = r.session().run(drive::Shoot{shots[i].dx, shots[i].dy})) {
+            trial.failure = *failure;
+            return trial;
+        }
+        ++trial.shots;
+    }
+    trial.outcome = r.settle();
+    return trial;
+}
+}  // namespace
+
+Trial playShots(int level, const std::vector<Shot>& shots, const std::vector<int>& waits) {
+    return run(level, shots, waits);
+}
+
+Trial playScript(int level, const std::vector<drive::Line>& lines) {
+    Trial trial;
+    auto started = LevelRun::start(level);
+    if (!started) {
+        trial.failure = started.error();
+        return trial;
+    }
+    LevelRun& r = **started;
+    if (auto failure = r.play(lines)) {
+        trial.failure = *failure;
+        return trial;
+    }
+    trial.shots = static_cast<int>(shotsOf(lines).size());
+    trial.outcome = r.settle();
+    return trial;
+}
+
+Shot randomShot(engine::Random& random) {
+    return {random.uniform(kMinDx, kMaxDx), random.uniform(kMinDy, kMaxDy)};
+}
+
+std::optional<std::vector<Shot>> solve(int level, int maxShots, engine::Random& random) {
+    // A beam over shot sequences: each round extends the best prefixes by random pulls and by
+    // small moves around the best pull found so far, and keeps the most promising.
+    constexpr int kBeam = 4, kSamples = 48, kRefinements = 16;
+    struct Candidate {
+        std::vector<Shot> shots;
+        Trial trial;
+    };
+    std::vector<Candidate> beam{{{}, {}}};
+    for (int depth = 1; depth <= maxShots; ++depth) {
+        std::vector<Candidate> next;
+        for (const Candidate& prefix : beam) {
+            if (prefix.trial.outcome.decided && !prefix.shots.empty()) continue;
+            auto tryShot = [&](Shot shot) {
+                Candidate c{prefix.shots, {}};
+                c.shots.push_back(shot);
+                c.trial = run(level, c.shots, {});
+                next.push_back(std::move(c));
+            };
+            for (int i = 0; i < kSamples; ++i) tryShot(randomShot(random));
+            const auto best = std::max_element(next.begin(), next.end(), [](const auto& a, const auto& b) {
+                return merit(a.trial) < merit(b.trial);
+            });
+            const Shot around = best->shots.back();
+            for (int i = 0; i < kRefinements; ++i)
+                tryShot({std::clamp(around.dx + random.uniform(-6, 6), kMinDx, kMaxDx),
+                         std::clamp(around.dy + random.uniform(-6, 6), kMinDy, kMaxDy)});
+        }
+        std::sort(next.begin(), next.end(),
+                  [](const auto& a, const auto& b) { return merit(a.trial) > merit(b.trial); });
+        for (const Candidate& c : next)
+            if (threeStars(c.trial) && tolerance(level, c.shots, random, 10) >= 0.9) return c.shots;
+        for (const Candidate& c : next)
+            if (threeStars(c.trial)) return c.shots;
+        if (next.size() > kBeam) next.resize(kBeam);
+        beam = std::move(next);
+    }
+    return std::nullopt;
+}
+
+double tolerance(int level, const std::vector<Shot>& shots, engine::Random& random, int replays) {
+    int wins = 0;
+    for (int i = 0; i < replays; ++i) {
+        std::vector<Shot> off;
+        std::vector<int> waits;
+        for (const Shot& s : shots) {
+            off.push_back({s.dx + random.uniform(-kPullSlack, kPullSlack),
+                           s.dy + random.uniform(-kPullSlack, kPullSlack)});
+            waits.push_back(random.uniformInt(0, kWaitSlack));
+        }
+        if (threeStars(run(level, off, waits))) ++wins;
+    }
+    return replays > 0 ? static_cast<double>(wins) / replays : 0;
+}
+
+double blindWins(int level, engine::Random& random, int attempts) {
+    constexpr int kMostShots = 12;
+    int wins = 0;
+    for (int i = 0; i < attempts; ++i) {
+        std::vector<Shot> shots;
+        for (int k = 0; k < kMostShots; ++k) shots.push_back(randomShot(random));
+        const Trial t = run(level, shots, {});
+        if (!t.failure && t.outcome.won) ++wins;
+    }
+    return attempts > 0 ? static_cast<double>(wins) / attempts : 0;
+}
+
+std::string solutionText(int level, const std::vector<Shot>& shots) {
+    std::string text = fmt::format("# Level {}: a three-star win, played after `level {}`.\n", level, level);
+    for (const Shot& s : shots) text += fmt::format("shoot {:.2f} {:.2f}\n", s.dx, s.dy);
+    return text;
+}
+
+std::vector<Shot> shotsOf(const std::vector<drive::Line>& lines) {
+    std::vector<Shot> shots;
+    for (const drive::Line& line : lines)
+        if (const auto* s = std::get_if<drive::Shoot>(&line.command)) shots.push_back({s->dx, s->dy});
+    return shots;
+}
+
+}  // namespace levels
