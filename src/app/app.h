@@ -28,7 +28,7 @@ private:
     Game game_;
     Economy economy_{game_};
     Social social_{game_};
-    Menus menus_{game_, economy_};
+    Menus menus_{game_, economy_, social_};
 };
 
 }  // namespace gw

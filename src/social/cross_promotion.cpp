@@ -149,10 +149,12 @@ Group& displayOtherGamesPopup(Game& game, bool single, int leading, Group* insid
                {buttonX, centre.y + bannerSize.y / 2 + 10 + kPlayNowSize.y / 2}, kPlayNowSize, m, links);
         closeAt = {centre.x + bannerSize.x / 2, centre.y - bannerSize.y / 2};
     } else {
-        auto& list = popup.group().add<ScrollView>(ScrollViewStyle{.size = {480, 320},
-                                                                   .scrollSize = Vec2{920, 320},
-                                                                   .verticalScrollDisabled = true,
-                                                                   .isBounceEnabled = false});
+        ScrollViewStyle strip;
+        strip.size = {480, 320};
+        strip.scrollSize = Vec2{920, 320};
+        strip.verticalScrollDisabled = true;
+        strip.isBounceEnabled = false;
+        auto& list = popup.group().add<ScrollView>(strip);
         list.setPosition({0, 0});
         for (int k = 1; k <= promotedProducts; ++k) {
             const float width = k <= 2 ? 130 : 138.5f;
@@ -170,6 +172,15 @@ Group& displayOtherGamesPopup(Game& game, bool single, int leading, Group* insid
                  });
     popup.group().setAlpha(0);
     return shrunk(popup.push(), 0.2f);
+}
+
+void otherGamesAtHome(Game& game) {
+    if (game.saves.inAppData->showSpotAd) {
+        if (game.ads.isLoaded(AdKind::interstitial)) game.ads.showInterstitial();
+        return;
+    }
+    game.saves.inAppData.edit().showSpotAd = true;
+    growIn(displayOtherGamesPopup(game, true), 1.1f, 0.2f);
 }
 
 Group& showFullAd(Game& game, std::function<void()> onClose) {

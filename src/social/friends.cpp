@@ -166,6 +166,14 @@ struct RowWalk : std::enable_shared_from_this<RowWalk> {
 
 }  // namespace
 
+engine::ScrollViewStyle verticalList(engine::Vec2 size, float bottomPadding) {
+    engine::ScrollViewStyle style;
+    style.size = size;
+    style.horizontalScrollDisabled = true;
+    style.bottomPadding = bottomPadding;
+    return style;
+}
+
 void walkRows(std::size_t count, std::function<bool()> stopped,
               std::function<void(std::size_t, std::function<void()>)> build) {
     auto walk = std::make_shared<RowWalk>();

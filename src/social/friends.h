@@ -4,6 +4,7 @@
 // ranking rules that need no display.
 #include "engine/base/lifetime.h"
 #include "engine/display/group.h"
+#include "engine/widgets/scroll_view.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -84,6 +85,9 @@ void prepareRanking(std::vector<FriendRecord>& friends, const std::optional<Me>&
 // the player's own record left out.
 std::vector<FriendRecord> friendsWithin(const std::vector<FriendRecord>& friends, const std::optional<Me>& me,
                                         int low, std::optional<int> high);
+
+// The list the friend screens scroll their rows in: vertical only, without a background.
+engine::ScrollViewStyle verticalList(engine::Vec2 size, float bottomPadding = 0);
 
 // The one row list of the friend screens: builds rows one after another, each calling `next`
 // when its picture is shown or has failed, until `count` rows or until `stopped` says so.

@@ -70,8 +70,7 @@ void InboxPopup::create(const SceneEvent& e) {
     popup.panel("image/inbox/wooden-frame.png", {240, 160}, {480, 290});
     popup.titlePlate({240, 32});
     popup.title("YOUR MESSAGES", 0.5f);
-    auto& list =
-        popup.group().add<ScrollView>(ScrollViewStyle{.size = {460, 180}, .horizontalScrollDisabled = true});
+    auto& list = popup.group().add<ScrollView>(verticalList({460, 180}));
     list.setPosition({10, 62});
     list_ = list.content();
     popup.button({"", "image/levelcomp/close.png", {452, 30}, {41, 40}}, popup.guard(500ms),

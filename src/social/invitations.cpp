@@ -68,8 +68,7 @@ Group& inviteFriendsList(Social& social, std::function<void()> onDone, InviteOri
     popup.panel("image/inbox/wooden-frame.png", {240, 160}, {480, 290});
     popup.titlePlate({240, 32}, "socialShare/tittle.png");
     popup.title("Support Your Friends", 0.5f);
-    auto& list =
-        popup.group().add<ScrollView>(ScrollViewStyle{.size = {460, 180}, .horizontalScrollDisabled = true});
+    auto& list = popup.group().add<ScrollView>(verticalList({460, 180}));
     list.setPosition({10, 62});
     state->list = list;
 

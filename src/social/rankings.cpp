@@ -131,8 +131,7 @@ RankingFrame rankingFrame(Popup& popup, std::string title, float titleScale) {
     popup.panel("image/setting/back-bg.png", {240, 163}, {468, 311});
     popup.titlePlate({240, 32});
     popup.title(std::move(title), titleScale);
-    auto& list = popup.group().add<ScrollView>(
-        ScrollViewStyle{.size = {460, 190}, .horizontalScrollDisabled = true, .bottomPadding = 100});
+    auto& list = popup.group().add<ScrollView>(verticalList({460, 200}, 100));
     list.setPosition({10, 62});
     return {&popup.group(), &list};
 }

@@ -287,5 +287,18 @@ TEST_F(SocialScreensTest, TheOtherGamesIconNeverRepeatsAndItsPopupClosesByBackKe
     EXPECT_TRUE(popups().empty());
 }
 
+TEST_F(SocialScreensTest, TheFirstHomeOfARunShowsOneBannerAndLaterHomesNone) {
+    ASSERT_FALSE(game().saves.inAppData->showSpotAd) << "the seeding clears it for each run";
+    otherGamesAtHome(game());
+    runFor(300ms);
+    EXPECT_EQ(popups(), std::vector<std::string>{"otherGamesPopup"});
+    EXPECT_TRUE(game().popups.back());
+    runFor(50ms);
+    otherGamesAtHome(game());
+    runFor(300ms);
+    EXPECT_TRUE(popups().empty());
+    EXPECT_TRUE(jsonOf("inAppdata.txt")["showSpotAd"] == 1);
+}
+
 }  // namespace
 }  // namespace gw
