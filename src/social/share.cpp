@@ -174,7 +174,10 @@ void Share::twitter(std::optional<std::string> message) {
     post_->onClosed = [this] {
         if (header_) header_->removeSelf();
     };
-    if (auto started = post_->start(status); !started) log("short messages: {}", started.error());
+    if (auto started = post_->start(status); !started) {
+        log("short messages: {}", started.error());
+        if (header_) header_->removeSelf();
+    }
 }
 
 void Share::email(std::optional<std::string> subject, std::optional<std::string> body) {

@@ -8,6 +8,7 @@
 #include "social/inbox.h"
 #include "social/rankings.h"
 #include "social/review.h"
+#include "social/share.h"
 #include "social/social.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
@@ -285,6 +286,23 @@ TEST_F(SocialScreensTest, TheOtherGamesIconNeverRepeatsAndItsPopupClosesByBackKe
     EXPECT_TRUE(game().popups.back());
     runFor(50ms);
     EXPECT_TRUE(popups().empty());
+}
+
+TEST_F(SocialScreensTest, SharingHandsMailToTheSystemAndNeedsTheNetwork) {
+    setOnline(false);
+    social().share.email();
+    social().share.twitter("hello");
+    EXPECT_EQ(popups(), (std::vector<std::string>{"connectionErrorScreen", "connectionErrorScreen"}));
+    EXPECT_TRUE(links.empty());
+
+    setOnline(true);
+    social().share.email("Try this", "<p>Saws &amp; zombies</p>");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0], "mailto:?subject=Try%20this&body=Saws%20%26%20zombies%0A");
+    testing::Console console;
+    social().share.twitter("hello");  // the shipped settings hold no keys: nothing leaves
+    EXPECT_NE(console.take().find("no consumer key"), std::string::npos);
+    EXPECT_EQ(links.size(), 1u);
 }
 
 TEST_F(SocialScreensTest, TheFirstHomeOfARunShowsOneBannerAndLaterHomesNone) {
