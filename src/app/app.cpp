@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include "app/level_stand_in.h"
 #include "app/loading_menu.h"
 #include "core/constants.h"
 #include "core/popup_openers.h"
@@ -12,7 +11,8 @@
 
 namespace gw {
 
-App::App(engine::Runtime& runtime) : game_(runtime) {
+App::App(engine::Runtime& runtime)
+    : game_(runtime), levelPlay_(game_, economy_, [this](engine::Group& view) { drawTipCard(game_, view); }) {
     registerScenes();
     hookScripts();
     runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});
@@ -21,8 +21,7 @@ App::App(engine::Runtime& runtime) : game_(runtime) {
 void App::registerScenes() {
     auto& scenes = game_.runtime.scenes();
     scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });
-    scenes.add("loading", [this] { return std::make_unique<LoadingStandIn>(game_); });
-    scenes.add("level", [this] { return std::make_unique<LevelStandIn>(game_); });
+    levelPlay_.registerScenes(scenes);
     registerEconomyScenes(scenes, economy_);
     registerMenuScenes(scenes, menus_);
     registerSocialScenes(scenes, social_, economy_);
@@ -60,7 +59,7 @@ void App::hookScripts() {
         return scenes.sceneName(engine::SceneSlot::Current) == "level" && !scenes.busy();
     };
     hooks.popups = [this] { return game_.popups.names(); };
-    hooks.attempt = [] { return std::string("null"); };
+    levelPlay_.hookScripts(hooks);
 }
 
 }  // namespace gw

@@ -5,6 +5,7 @@
 #include "economy/economy.h"
 #include "engine/runtime/runtime.h"
 #include "menus/menus.h"
+#include "play/level_scene.h"
 #include "social/social.h"
 
 namespace gw {
@@ -20,6 +21,7 @@ public:
     Menus& menus() { return menus_; }
     Economy& economy() { return economy_; }
     Social& social() { return social_; }
+    LevelPlay& levelPlay() { return levelPlay_; }
 
 private:
     void registerScenes();
@@ -29,6 +31,7 @@ private:
     Economy economy_{game_};
     Social social_{game_};
     Menus menus_{game_, economy_, social_};
+    LevelPlay levelPlay_;
 };
 
 }  // namespace gw

@@ -58,7 +58,10 @@ void LoadingMenu::create(const SceneEvent& e) {
         for (const char* font : {"tuunel", titleFont, "patuabtnfont"})
             game_.runtime.resources().bitmapFont(font);
     }
-    Group& v = view();
+    drawTipCard(game_, view());
+}
+
+void drawTipCard(Game& game, Group& v) {
     picture(v, "image/loading/back.png", {480, 320}, {240, 160});
     picture(v, "image/loading/tip_model.png", {213, 111}, {170, 80});
     picture(v, "image/loading/tip_back.png", {420, 122}, {240, 240});
@@ -67,8 +70,7 @@ void LoadingMenu::create(const SceneEvent& e) {
     title.setScale(0.4f);
     title.setPosition({230, 183});
 
-    const Tip& tip =
-        loadingTips()[static_cast<std::size_t>(game_.runtime.decoration().uniformInt(1, 16) - 1)];
+    const Tip& tip = loadingTips()[static_cast<std::size_t>(game.runtime.decoration().uniformInt(1, 16) - 1)];
     float y = 231;
     for (std::string_view text : tip) {
         line(v, text, 15, Color::rgb255(53, 53, 53), {240, y});

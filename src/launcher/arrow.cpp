@@ -10,6 +10,8 @@ void Arrow::rebuild(LauncherList) {}
 
 void Arrow::hideCurrent() {}
 
+void Arrow::showSawDisplay() {}
+
 bool Arrow::hasLauncher() const {
     return false;
 }

@@ -46,6 +46,8 @@ public:
     void rebuild(LauncherList list);
     void hideCurrent();
     bool hasLauncher() const;
+    // The current launcher's saw display shows again, and the launcher takes a touch.
+    void showSawDisplay();
 
     // The turn timer: paused by the pause button, by suspension and by the back key's pause.
     void pauseTurnTimer();

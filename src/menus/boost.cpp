@@ -11,6 +11,7 @@
 #include "engine/display/bitmap_text.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
+#include "launcher/powers_help.h"
 #include "menus/boost_rules.h"
 #include "menus/instructions.h"
 #include "menus/menus.h"
@@ -39,6 +40,8 @@ constexpr Millis videoRearm = 1500ms;
 constexpr Millis playRearm = 1500ms;  // Play is tapped again only after an energy overlay
 constexpr int coinsGoal = 5000;
 constexpr float playWithVideoX = 165;
+constexpr int lastLevelWithoutHelp = 7;
+constexpr Millis helpFade = 200ms;  // the help button takes a tap again once the popup is in
 
 std::size_t tileOf(Power p) {
     return static_cast<std::size_t>(p) - 2;
@@ -66,6 +69,18 @@ void Boost::create(const SceneEvent&) {
             game_.playSound(Sound::tapSound);
             leave(true);
         });
+    if (level_ > lastLevelWithoutHelp) {
+        panel_->add<GuardedButton>(
+            ButtonLook{
+                .label = {}, .picture = "image/boosts/question.png", .centre = {88, 55}, .size = {30, 30}},
+            Guard::make(game_.runtime.scheduler(), helpFade), [this] {
+                std::vector<Power> shown;
+                for (Power p : tilePowers)
+                    if (offered(game_.powers.price(p), unlocked(*game_.saves.gameData, p)))
+                        shown.push_back(p);
+                popIn(showHelp(game_, shown), helpFade);
+            });
+    }
     tutorial_ = tutorialVisit(level_, tutorialApplied_);
     // The strip lies above the panel, but under a free-power instruction's backdrop unless the
     // player needs its free refill.

@@ -65,10 +65,12 @@ void GoalsOverlay::create(const SceneEvent&) {
     title.setScale(fitScale(title.width(), 0.5f, 105));
     title.setPosition({240, 44});
 
-    auto& scroll = v.add<ScrollView>(ScrollViewStyle{.size = {kListWidth, kListHeight},
-                                                     .horizontalScrollDisabled = true,
-                                                     .isBounceEnabled = true,
-                                                     .bottomPadding = 8});
+    ScrollViewStyle style;
+    style.size = {kListWidth, kListHeight};
+    style.horizontalScrollDisabled = true;
+    style.isBounceEnabled = true;
+    style.bottomPadding = 8;
+    auto& scroll = v.add<ScrollView>(style);
     scroll.setPosition(kListTopLeft);
     scroll.setMask("image/goal/maskImage2.png", {kListWidth / 460, 1}, {kListWidth / 2, kListHeight / 2});
     Group& list = scroll.content();

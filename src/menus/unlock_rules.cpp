@@ -70,10 +70,6 @@ int mapPageAtEntry(SelectLevelFlag flag, int currEpisode, const LevelData& progr
     return 1;
 }
 
-bool isFreeLevel(int level, int highestUnlocked) {
-    return level <= energyLevel && highestUnlocked <= energyLevel;
-}
-
 int pageAfterSwipe(int page, float dx) {
     // A finger moving left pulls the next page in.
     if (-dx > swipeThreshold && page < mapPages) return page + 1;

@@ -4,6 +4,7 @@
 // selection show, and what a swipe does.
 #include "core/app_state.h"
 #include "core/stored_files.h"
+#include "world/level_outcome.h"
 
 #include <optional>
 
@@ -36,8 +37,7 @@ bool buyTunnel(LevelData& progress, int tunnel, int gems);
 // The page (1 to 5) the tunnel map slides to at its entry.
 int mapPageAtEntry(SelectLevelFlag flag, int currEpisode, const LevelData& progress);
 
-// Levels up to 5 cost no energy while level 6 is still locked.
-bool isFreeLevel(int level, int highestUnlocked);
+// isFreeLevel, which says whether a level costs energy, is the level's own rule (world/level_outcome.h).
 
 // The tunnel map's pages: a finger that moved `dx` points right (negative: left) from where it
 // went down turns one page, beyond 20 points, between the first and the fifth.

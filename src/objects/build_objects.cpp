@@ -4,6 +4,9 @@
 #include "objects/wall.h"
 #include "world/attempt.h"
 #include "world/level_file.h"
+#include "zombies/boss_zombie.h"
+#include "zombies/laser_tank.h"
+#include "zombies/moving_path.h"
 
 namespace gw {
 
@@ -19,6 +22,11 @@ void buildObjects(engine::DisplayContext& context, Attempt& attempt, const Level
     buildWalls(context, attempt, WallKind::bouncyWall, level.bouncyWalls);
     buildWalls(context, attempt, WallKind::bouncyMetal, level.bouncyMetal);
     buildWalls(context, attempt, WallKind::platform, level.platform);
+    for (const PathRecord& path : level.movingZombiePath)
+        makeMovingPath(context, attempt, *attempt.world(), path);
+    for (const BossRecord& boss : level.bossZombie) makeBoss(context, attempt, *attempt.world(), boss);
+    for (const LaserTankRecord& tank : level.laserTank)
+        makeLaserTank(context, attempt, *attempt.world(), tank);
     buildWalls(context, attempt, WallKind::breakableWall, level.breakableWall);
     buildWalls(context, attempt, WallKind::unbreakableWall, level.unbreakableWall);
     buildWalls(context, attempt, WallKind::metalWall, level.metalWall);

@@ -1,7 +1,154 @@
 #include "play/hud.h"
 
+#include "core/balance_label.h"
+#include "core/game.h"
+#include "core/popup_kit.h"
+#include "engine/base/format.h"
+#include "engine/display/image.h"
+#include "play/level.h"
+#include "world/attempt.h"
+
+#include <fmt/format.h>
+
 namespace gw {
 
-Hud::Hud(Level& level) : level_(level) {}
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kFirstCellSize{23, 25}, kCellSize{22, 25}, kIconSize{20, 20}, kBonusIconSize{22, 25};
+constexpr Vec2 kTrayHighlightSize{125, 47};
+constexpr float kTrayHighlightScalePerSaw = 0.2f;  // 25 of its 125 points per saw
+constexpr Vec2 kPowerHighlightSize{46, 41}, kWeaponHighlightSize{46, 36};
+constexpr float kPowerHighlightY = 302, kWeaponHighlightY = 300;
+constexpr std::array<float, 4> kPowerX{48, 94, 140, 186};     // trajectory, spike, big saw, Skip
+constexpr std::array<float, 4> kWeaponX{248, 294, 340, 386};  // normal, fire, hammer, tapDown
+constexpr Vec2 kGemBox{320, 18}, kCoinBox{415, 18}, kCounterBoxSize{82, 30};
+constexpr Vec2 kGemLabel{323, 13}, kCoinLabel{418, 15};
+constexpr float kWideCoinLabelX = 415;  // six figures and more
+constexpr int kWideCoins = 99999;
+constexpr float kCoinLabelScale = 0.5f;
+constexpr Vec2 kScoreLabel{180, 11};
+constexpr float kScoreScale = 0.9f;
+constexpr float kFiredIconAlpha = 0.5f;
+
+Image& picture(Group& group, std::string path, Vec2 size, Vec2 centre) {
+    auto& image = group.add<Image>(std::move(path), size);
+    image.setPosition(centre);
+    return image;
+}
+
+std::size_t powerSlot(SawKind power) {
+    switch (power) {
+        case SawKind::spike: return 1;
+        case SawKind::bigSaw: return 2;
+        case SawKind::skip: return 3;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Hud::Hud(Level& level) : level_(level) {
+    Group& hud = level.hud();
+    auto& bar = picture(hud, "image/power/bottom_box.png", {362, 50}, bottomBarCentre);
+    swallowInput(bar);
+    tray_ = hud.add<Group>();
+    highlights_ = hud.add<Group>();
+    drawCounters();
+    drawScore();
+    redraw();
+    Attempt& attempt = level.attempt();
+    attempt.events().listen([this](const TrayChanged&) { redraw(); }, attempt.lifetime());
+}
+
+void Hud::redraw() {
+    Attempt& attempt = level_.attempt();
+    const SawQueue& saws = attempt.saws;
+    tray_->removeAll();
+    const std::vector<SawKind>& cells = saws.rescueGiven() ? saws.rescueSaws() : saws.tray();
+    const int count = static_cast<int>(cells.size());
+    // The extra saw has its own picture and no marker: the tray's place right after the file's saws.
+    const int extra = saws.rescueGiven() ? -1 : level_.levelData.totalSaw;
+    const int next = saws.totalSaw() - saws.attempts();
+    auto centre = [](int k) { return Vec2{trayCellX + trayCellStep * static_cast<float>(k), trayY}; };
+    for (int k = 0; k < count; ++k) {
+        const bool end = k == 0 || k == count - 1;
+        const Vec2 size = end ? kFirstCellSize : kCellSize;
+        auto& frame = picture(*tray_, end ? "image/power/1_small-bord.png" : "image/power/2_small-bord.png",
+                              size, centre(k));
+        auto& marker = picture(
+            *tray_, end ? "image/power/1_silect-small-bord.png" : "image/power/2_silect-small-bord.png", size,
+            centre(k));
+        if (k > 0 && k == count - 1) {
+            frame.setScale(-1, 1);
+            marker.setScale(-1, 1);
+        }
+        marker.setVisible(k == next && saws.attempts() > 0 && k != extra);
+    }
+    // Icons lie above every frame and marker.
+    for (int k = 0; k < count; ++k) {
+        const SawKind kind = cells[static_cast<std::size_t>(k)];
+        const bool bonus = k == extra && kind == SawKind::normal;
+        auto& icon = picture(
+            *tray_, bonus ? "image/power/Bonus-saw.png" : fmt::format("weapon/{}/saw.png", sawKindName(kind)),
+            bonus ? kBonusIconSize : kIconSize, centre(k));
+        if (k < next) icon.setAlpha(kFiredIconAlpha);
+    }
+    drawHighlights();
+}
+
+Vec2 Hud::highlightCentre(std::optional<SawKind> source) {
+    if (!source) return {trayLeft, trayY};
+    if (isWeaponSaw(*source))
+        return {kWeaponX.at(static_cast<std::size_t>(sawCodeOf(*source) - 1)), kWeaponHighlightY};
+    return {kPowerX.at(powerSlot(*source)), kPowerHighlightY};
+}
+
+void Hud::drawHighlights() {
+    highlights_->removeAll();
+    const SawQueue& saws = level_.attempt().saws;
+    const std::optional<SawKind> source = saws.selected();
+    if (!source) {
+        auto& tray = picture(*highlights_, "image/power/1_silect.png", kTrayHighlightSize, {trayLeft, trayY});
+        tray.setAnchor({0, 0.5f});
+        tray.setScale(kTrayHighlightScalePerSaw * static_cast<float>(saws.totalSaw()), 1);
+        return;
+    }
+    const bool weapon = isWeaponSaw(*source);
+    picture(*highlights_, weapon ? "image/power/3_silect.png" : "image/power/2_silect.png",
+            weapon ? kWeaponHighlightSize : kPowerHighlightSize, highlightCentre(source));
+}
+
+void Hud::drawCounters() {
+    Game& game = level_.game;
+    Group& hud = level_.hud();
+    picture(hud, "image/power/energy-number-box.png", kCounterBoxSize, kGemBox);
+    picture(hud, "image/power/coin-number-box.png", kCounterBoxSize, kCoinBox);
+    gems_ = addBalanceLabel(game, hud, Currency::gems, kGemLabel, hudLabelScale);
+    auto& coins = addBalanceLabel(game, hud, Currency::coins, kCoinLabel, kCoinLabelScale);
+    coins_ = coins;
+    auto placeCoins = [&coins](int balance) {
+        coins.setX(balance > kWideCoins ? kWideCoinLabelX : kCoinLabel.x);
+    };
+    placeCoins(game.wallet.coins());
+    game.runtime.events().listen(
+        [&coins, placeCoins](const WalletChanged& e) {
+            coins.setScale(hudLabelScale);  // a redrawn balance takes the HUD's usual size
+            placeCoins(e.coins);
+        },
+        coins.lifetime());
+}
+
+void Hud::drawScore() {
+    Attempt& attempt = level_.attempt();
+    auto& score = level_.hud().add<BitmapText>(std::string(btnfont), formatNumber(attempt.totalZombieScore()),
+                                               TextAlign::Center);
+    score.setPosition(kScoreLabel);
+    score.setScale(kScoreScale);
+    score_ = score;
+    attempt.events().listen([&score](const ScoreChanged& e) { score.setText(formatNumber(e.total)); },
+                            score.lifetime());
+}
 
 }  // namespace gw

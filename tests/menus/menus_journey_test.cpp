@@ -79,7 +79,11 @@ TEST_F(MenusJourney, FromTheMapByTapsIntoALevelAndBack) {
     tap({235, 265});  // Play: level 1 is free
     runUntilScene("loading");
     runUntilScene("level");
-    back();
+    back();  // the opening hint closes
+    back();  // the pause screen, whose level selection leaves
+    EXPECT_EQ(topPopup(), "pauseScreen");
+    runFor(600ms);
+    tap({340, 248});
     runUntilScene("selectLevel");
     back();
     runUntilScene("menu");

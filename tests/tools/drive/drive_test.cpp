@@ -107,7 +107,7 @@ TEST_F(Drive, ACommandThatFailsExitsOneNamingItsLine) {
     for (const Case& c :
          {Case{"wait 10\ntap \"Nothing Like It\"\nstate\n", "line 2: tap \"Nothing Like It\""},
           Case{"until \"menu\" 300\n", "line 1: until \"menu\" 300: \"menu\" did not appear within 300 ms"},
-          Case{"state\nshoot -60 20\n", "line 2: shoot -60 20: there is no launcher"},
+          Case{"state\nshoot -60 20\n", "line 2: shoot -60 20: the launcher took no touch within 20 s"},
           Case{"level 3\n", "line 1: level 3: the tunnel map has not been entered yet"}}) {
         const Outcome r = drive(c.script);
         EXPECT_EQ(r.status, 1) << c.script;

@@ -1,0 +1,324 @@
+// A level through the real game, headless: its start, its kills, the exact end of a win and of a
+// loss with everything they store, a level file that cannot be played, the pause accounting, and
+// leaving at any moment without leaking into the next attempt. Saws are the tests' own hitters,
+// fired as shots through the attempt.
+#include "play/level.h"
+#include "core/events.h"
+#include "economy/economy.h"
+#include "engine/display/text.h"
+#include "engine/physics/physics_world.h"
+#include "launcher/energy_point.h"
+#include "support/level_fixture.h"
+#include "world/attempt.h"
+
+#include <fmt/format.h>
+
+namespace gw::testing {
+namespace {
+
+// Three normal zombies in a row, two saws of the level's own and par 1: a shot along the row
+// kills all three for 3 x 25 points and 2 + 3 combo points.
+constexpr std::string_view kRow = R"({"arrow": {"x": -374, "y": 0}, "totalSaw": 2, "sawOrder": [1, 1],
+    "minimumSaw": 1, "zombie": [{"type": "normal", "x": 0, "y": 0}, {"type": "normal", "x": 100, "y": 0},
+    {"type": "normal", "x": 200, "y": 0}]})";
+constexpr int kRowZombieScore = 3 * 25 + 2 + 3;
+constexpr int kRowMaximum = 3 * 25 + (2 + 3 + 4) + (3 - 1) * 1500;
+
+class LevelPlayTest : public GameFixture {
+protected:
+    LevelPlayTest() {
+        provideSounds();
+        launch();
+        game().consent.decline(game());
+        runFor(100ms);
+    }
+    void putLevel(int number, std::string_view text) {
+        fs::create_directories(ownResources / "levels");
+        std::ofstream(ownResources / fmt::format("levels/level-{}.txt", number)) << text;
+    }
+    // Play level `number` as if `highest` were the highest level reached.
+    void play(int number, int highest = 1) {
+        game().saves.levelData.edit().level = {highest, 0, 0, 0};
+        ASSERT_EQ(runtime().scriptHooks().startLevel(number), std::nullopt);
+        runUntilScene("level");
+        runFor(100ms);
+    }
+    Level& level() { return *run->app.levelPlay().level(); }
+    Attempt& attempt() { return level().attempt(); }
+    // A shot as the launcher fires one: a level saw leaves the tray, the energy point is taken
+    // when due, and a saw flies from `at`, along the row unless told.
+    void shoot(engine::Vec2 at = {-100, 0}) {
+        ASSERT_TRUE(attempt().saws.fireLevelSaw());
+        attempt().kills.newShot();
+        takeEnergyPoint(attempt(), run->app.economy(), level().place);
+        auto& saw = level().world().add<TestHitter>(attempt(), Tags{.name = Name::weapon, .type = Type::saw},
+                                                    SawKind::normal);
+        saw.setPosition(at);
+        runtime().physics().addBody(saw, {.shape = engine::shape::Circle{16},
+                                          .filter = {.group = -1},
+                                          .gravityScale = 0,
+                                          .linearVelocity = {900, 0}});
+    }
+    void lose() { attempt().events().send(LevelDecided{.won = false}); }
+    void back() {
+        runtime().key(engine::Key::Back, engine::KeyPhase::Down);
+        tick();
+        runtime().key(engine::Key::Back, engine::KeyPhase::Up);
+        tick();
+    }
+    // Game time and the device's clock move together, as on a device.
+    void runFor(std::chrono::milliseconds time) {
+        for (auto t = 0ms; t < time; t += 16ms) {
+            clock.advance(16ms);
+            tick();
+        }
+    }
+    std::string scene() { return runtime().scenes().sceneName(engine::SceneSlot::Current); }
+    std::optional<std::string> topPopup() { return game().popups.top(); }
+    LevelRecord record(int number) { return *game().db.level(number); }
+    static std::vector<std::string> textsOf(const engine::DisplayObject& object) {
+        std::vector<std::string> found;
+        if (const auto* text = dynamic_cast<const engine::Text*>(&object)) found.push_back(text->text());
+        if (const auto* group = dynamic_cast<const engine::Group*>(&object)) {
+            for (int i = 0; i < group->numChildren(); ++i) {
+                auto inner = textsOf(group->child(i));
+                found.insert(found.end(), inner.begin(), inner.end());
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(LevelPlayTest, AStartBuildsTheTrayWithTheExtraSawAndCountsTheStart) {
+    putLevel(14, kRow);
+    game().saves.gameData.edit().normalLocked = false;  // present: raised from level 5 on
+    game().saves.gameData.edit().fireLocked.reset();    // missing: created locked, not raised now
+    play(14, 14);
+    EXPECT_EQ(attempt().saws.tray(), (std::vector{SawKind::normal, SawKind::normal, SawKind::normal}));
+    EXPECT_EQ(attempt().kills.left(), 3);
+    EXPECT_EQ(attempt().maxPossibleScore, 3 * 25 + 2 + 3 + 4);
+    EXPECT_EQ(record(14).totalRetry, 1);
+    const GameData& flags = *game().saves.gameData;
+    EXPECT_EQ(flags.normalLocked, true) << "raised: level 5 on";
+    EXPECT_EQ(flags.fireLocked, false);
+    EXPECT_EQ(flags.hammerLocked, false);  // from level 17 on
+    EXPECT_TRUE(level().unlockedNormalSaw());
+    EXPECT_EQ(runtime().scriptHooks().attempt(),
+              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
+    EXPECT_TRUE(audio().isChannelActive(gameplayMusicChannel));
+}
+
+TEST_F(LevelPlayTest, AFirstThreeStarWinOfAFreeLevelPaysCoinsTwiceAndOpensTheNextLevel) {
+    putLevel(1, kRow);
+    game().wallet.addCoins(100);
+    play(1);
+    shoot();
+    runFor(500ms);
+    EXPECT_EQ(attempt().totalZombieScore(), kRowZombieScore);
+    EXPECT_EQ(attempt().kills.left(), 0);
+    EXPECT_TRUE(attempt().levelCompleteFlag);
+    back();  // the countdown holds the back key
+    EXPECT_EQ(topPopup(), std::nullopt);
+    runFor(2000ms);
+    // Level 2 was reached, so the attempt is torn down at once; the popup follows a second later.
+    EXPECT_TRUE(level().destroyed());
+    EXPECT_EQ(topPopup(), std::nullopt);
+    runFor(1100ms);
+    EXPECT_EQ(topPopup(), "levelCompScreen");
+
+    const int score = kRowZombieScore + 2 * 1500;
+    const LevelRecord row = record(1);
+    EXPECT_EQ(row.levelScore, score);
+    EXPECT_EQ(row.totalStar, 3);
+    EXPECT_GE(row.levelTime, 2);
+    EXPECT_EQ(row.levelBestTime, row.levelTime);
+    const int credited = game().wallet.coins() - 100;
+    EXPECT_EQ(credited % 2, 0);
+    EXPECT_GE(credited, 2 * 135);
+    EXPECT_LE(credited, 2 * 150);
+    EXPECT_EQ(game().wallet.gems(), 0);
+    EXPECT_EQ(game().wallet.energy(), 10);  // free: no energy involved
+    EXPECT_EQ(game().saves.levelData->level, (std::array{2, 0, 0, 0}));
+    EXPECT_EQ(game().saves.goalData->compLevelWith3Stars, 1);
+    EXPECT_EQ(game().saves.goalData->killZombieCount, 3);
+    EXPECT_NEAR(100.0 * score / kRowMaximum, 99.87, 0.01);
+}
+
+TEST_F(LevelPlayTest, APayingLevelWonGivesItsPointBackAndAGemForTheFirstThreeStars) {
+    putLevel(7, kRow);
+    game().wallet.setEnergy(5);
+    play(7, 8);
+    shoot();
+    EXPECT_EQ(game().wallet.energy(), 4);
+    runFor(2600ms);
+    EXPECT_FALSE(level().destroyed());  // level 8 was open: the popup ends the attempt
+    runFor(1000ms);
+    EXPECT_EQ(topPopup(), "levelCompScreen");
+    EXPECT_TRUE(level().destroyed());
+    EXPECT_EQ(game().wallet.energy(), 5);
+    EXPECT_EQ(game().wallet.gems(), 1);
+    EXPECT_EQ(game().wallet.coins(), 0);
+    EXPECT_EQ(record(7).totalStar, 3);
+    EXPECT_EQ(game().saves.levelData->level, (std::array{8, 0, 0, 0}));
+}
+
+TEST_F(LevelPlayTest, ALossStoresOnlyItsTimeAndKeepsTheSpentPoint) {
+    putLevel(7, kRow);
+    game().wallet.setEnergy(5);
+    play(7, 7);
+    shoot({-100, -200});  // over the row
+    runFor(3000ms);
+    // Whatever the score's share, a loss is no three-star level.
+    ASSERT_FALSE(level().decided());
+    lose();
+    EXPECT_EQ(topPopup(), "levelFailScreen");
+    EXPECT_TRUE(level().destroyed());
+    const LevelRecord row = record(7);
+    EXPECT_EQ(row.levelScore, 0);
+    EXPECT_EQ(row.totalStar, 0);
+    EXPECT_EQ(row.levelBestTime, 0);
+    EXPECT_GE(row.levelTime, 3);
+    EXPECT_EQ(game().wallet.energy(), 4);
+    EXPECT_EQ(game().saves.goalData->compLevelWith3Stars, 0);
+    EXPECT_EQ(game().saves.levelData->level, (std::array{7, 0, 0, 0}));
+    lose();  // a second decision changes nothing
+    EXPECT_EQ(game().popups.names(), std::vector<std::string>{"levelFailScreen"});
+}
+
+TEST_F(LevelPlayTest, TheLastKillWinsWhileALosingCheckHoldsTheFlagAndOnlyBuiltEnemiesCount) {
+    // An angel and a record of no known type are no enemies: the one normal zombie is all.
+    putLevel(3, R"({"arrow": {"x": -374, "y": 0}, "totalSaw": 1, "sawOrder": [1], "minimumSaw": 1,
+        "zombie": [{"type": "angel", "x": 0, "y": -150}, {"type": "zombie", "x": 50, "y": 0},
+        {"type": "normal", "x": 100, "y": 0}]})");
+    play(3);
+    EXPECT_EQ(attempt().kills.left(), 1);
+    attempt().gameOverFlag = true;  // the out-of-shots check has begun
+    shoot();
+    runFor(2600ms);
+    EXPECT_TRUE(level().decided());
+    runFor(1000ms);
+    EXPECT_EQ(topPopup(), "levelCompScreen");
+}
+
+TEST_F(LevelPlayTest, AnAngelHitDuringTheCountdownStopsTheWin) {
+    putLevel(1, kRow);
+    play(1);
+    shoot();
+    runFor(500ms);
+    attempt().killAngel = true;
+    runFor(2000ms);
+    EXPECT_FALSE(level().decided());
+    EXPECT_EQ(record(1).levelScore, 0);
+}
+
+TEST_F(LevelPlayTest, ALevelFileThatCannotBePlayedSaysWhyAndChargesNothing) {
+    struct Case {
+        int level;
+        std::optional<std::string_view> file;
+        std::vector<std::string_view> says;  // lines of the alert
+    };
+    const Case cases[] = {
+        {9, std::nullopt, {"levels/level-9.txt", "the file is missing"}},
+        {10,
+         R"({"arrow": {}, "totalSaw": 1, "sawOrder": [1], "minimumSaw": 1, "zombie": [{"type": "normal", "x": "left"}]})",
+         {"levels/level-10.txt", "zombie[0].x: expected a number"}},
+    };
+    game().wallet.addCoins(1000);
+    game().powers.price(Power::spike) = PowerPrice{.qty = 1, .price = 150};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        if (c.file) putLevel(c.level, *c.file);
+        game().powers.selectPower.clear();
+        ASSERT_TRUE(game().powers.choose(Power::spike, game().wallet));
+        ASSERT_EQ(game().wallet.coins(), 850);
+        game().app.currLevel = c.level;
+        runtime().scenes().gotoScene("loading");
+        runUntilScene("selectLevel");
+        ASSERT_EQ(topPopup(), "showAlert");
+        const std::vector<std::string> lines = textsOf(*game().popups.find("showAlert"));
+        for (const std::string_view part : c.says)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), part), lines.end()) << part;
+        EXPECT_EQ(game().wallet.coins(), 1000);
+        EXPECT_EQ(game().wallet.energy(), 10);
+        EXPECT_EQ(run->app.levelPlay().level(), nullptr);
+        const auto started = audio().takeStarted();
+        EXPECT_EQ(std::count(started.begin(), started.end(), "sounds/GameplayBG.mp3"), 0);
+        back();  // the alert's OK
+        runFor(100ms);
+        EXPECT_EQ(topPopup(), std::nullopt);
+    }
+}
+
+TEST_F(LevelPlayTest, PausesAreLeftOutOfThePlayTimeOnceEach) {
+    putLevel(7, kRow);
+    play(7, 7);
+    runFor(2000ms);
+    back();  // no popup: the pause screen
+    ASSERT_EQ(topPopup(), "pauseScreen");
+    EXPECT_TRUE(attempt().pauseFlag);
+    EXPECT_FALSE(runtime().physics().running());
+    runFor(30s);
+    back();  // its Resume
+    runFor(100ms);
+    EXPECT_EQ(topPopup(), std::nullopt);
+    EXPECT_FALSE(attempt().pauseFlag);
+    EXPECT_TRUE(runtime().physics().running());
+    runFor(5s);
+    game().runtime.events().send(Resume{});  // a resume that no pause came before counts nothing
+    runFor(1000ms);
+    lose();
+    EXPECT_GE(record(7).levelTime, 7);
+    EXPECT_LE(record(7).levelTime, 9);
+}
+
+TEST_F(LevelPlayTest, TheBackKeyClosesOverlaysAndPlayGoesOnWhenOneOtherThanTheSettingsCloses) {
+    putLevel(7, kRow);
+    play(7, 7);
+    back();
+    ASSERT_EQ(topPopup(), "pauseScreen");
+    runtime().scenes().showOverlay("setting", {.isModal = true});
+    runFor(100ms);
+    EXPECT_EQ(topPopup(), std::string(overlayMarker));
+    back();  // closes only the overlay: the pause screen stays, and play with it
+    runFor(100ms);
+    EXPECT_EQ(topPopup(), "pauseScreen");
+    EXPECT_TRUE(attempt().pauseFlag);
+    runtime().scenes().showOverlay("shopScreen", {.isModal = true});
+    runFor(100ms);
+    back();
+    runFor(600ms);
+    EXPECT_EQ(runtime().scenes().overlay(), nullptr);
+    EXPECT_FALSE(attempt().pauseFlag);  // the shop's closing resumed play
+    EXPECT_TRUE(runtime().physics().running());
+}
+
+TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
+    putLevel(7, kRow);
+    const std::function<void()> moments[] = {
+        [] {},                // before any shot
+        [this] { shoot(); },  // mid-flight
+        [this] {
+            shoot();
+            runFor(500ms);
+        },  // mid-countdown
+    };
+    for (const auto& moment : moments) {
+        play(7, 8);
+        moment();
+        level().leave(LevelExit::retry);
+        runUntilScene("boost");
+        runFor(4000ms);
+        EXPECT_EQ(topPopup(), std::nullopt);
+        EXPECT_EQ(record(7).levelScore, 0);
+        EXPECT_EQ(game().saves.levelData->level, (std::array{8, 0, 0, 0}));
+    }
+    play(7, 8);
+    EXPECT_EQ(runtime().scriptHooks().attempt(),
+              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
+    EXPECT_EQ(record(7).totalRetry, 4);
+    runFor(4000ms);
+    EXPECT_FALSE(level().decided());
+}
+
+}  // namespace
+}  // namespace gw::testing
