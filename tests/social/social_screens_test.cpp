@@ -6,6 +6,7 @@
 #include "social/cross_promotion.h"
 #include "social/game_service.h"
 #include "social/inbox.h"
+#include "social/invitations.h"
 #include "social/rankings.h"
 #include "social/review.h"
 #include "social/share.h"
@@ -225,6 +226,55 @@ TEST_F(SocialScreensTest, AcceptedEnergyStopsAtAFullStore) {
     tap({360, 87});  // the second row has moved up into the first one's place
     runFor(800ms);
     EXPECT_EQ(game().wallet.energy(), 10);
+}
+
+TEST_F(SocialScreensTest, ASentEnergyIsRecordedAndClosesTheInbox) {
+    setOnline(true);
+    signIn();
+    const auto requests = readRequests(nlohmann::json::parse(R"([
+        {"id": "a", "from": {"id": "2001", "name": "Maya"}, "data": "{\"type\": \"EnergySend\"}"}
+    ])"));
+    auto openInbox = [&] {
+        runtime().scenes().showOverlay(inboxPopupScene,
+                                       {.isModal = true, .params = InboxParams{requests, {}}});
+        runFor(100ms);
+    };
+    openInbox();
+    tap({360, 87});
+    social().answerInbox("failed");
+    runFor(700ms);
+    EXPECT_FALSE(game().db.lastEnergyRequest("1000", "2001")) << "a failed send stores nothing";
+    tap({360, 87});  // given back at once
+    social().answerInbox("success");
+    EXPECT_EQ(game().db.lastEnergyRequest("1000", "2001"), game().deviceSeconds());
+    runFor(1000ms);
+    EXPECT_EQ(runtime().scenes().sceneName(engine::SceneSlot::Overlay), "")
+        << "the row slid away and the inbox closed";
+
+    const auto sent = game().deviceSeconds();
+    clock.advance(60s);
+    openInbox();
+    tap({360, 87});  // within the day the button is spent and takes no tap
+    social().answerInbox("success");
+    EXPECT_EQ(game().db.lastEnergyRequest("1000", "2001"), sent);
+}
+
+TEST_F(SocialScreensTest, OnlyTheFirstAcceptedInvitationPays) {
+    setOnline(true);
+    game().app.isLoggedin = true;
+    std::vector<FriendRecord> friends{{"2001", "Maya L", "Maya", "", 1}, {"2002", "Bo D", "Bo", "", 1}};
+    for (int round = 0; round < 2; ++round) {
+        int done = 0;
+        inviteFriendsList(
+            social(), [&] { ++done; }, InviteOrigin::level);
+        receiveInviteFriends(social(), friends);
+        social().pendingInvites = {friends[static_cast<std::size_t>(round)].id};
+        answerInviteFriends(social(), "success");
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(popups().empty());
+    }
+    EXPECT_EQ(game().wallet.coins(), invitationCoins);
+    EXPECT_EQ(game().saves.kpData->invitedFriends, (std::vector<std::string>{"2001", "2002"}));
 }
 
 TEST_F(SocialScreensTest, PicturesComeFromTheWebIntoTheCacheAndNowhereElse) {
