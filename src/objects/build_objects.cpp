@@ -14,6 +14,9 @@
 #include "objects/wall.h"
 #include "world/attempt.h"
 #include "world/level_file.h"
+#include "zombies/boss_zombie.h"
+#include "zombies/laser_tank.h"
+#include "zombies/moving_path.h"
 
 #include "core/game.h"
 
@@ -71,15 +74,25 @@ struct ObjectMaker {
     std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const TntRecord& record) {
         return std::make_unique<Tnt>(context, attempt, record, attempt.game.app.currLevel);
     }
-    std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const PathRecord&) { return nullptr; }
-    std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const BossRecord&) { return nullptr; }
+    // The zombie kinds among the lists put themselves in the world: a boss makes its halves there.
+    std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const PathRecord& record) {
+        makeMovingPath(context, attempt, *attempt.world(), record);
+        return nullptr;
+    }
+    std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const BossRecord& record) {
+        makeBoss(context, attempt, *attempt.world(), record);
+        return nullptr;
+    }
     std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const PendulumRecord& record) {
         return std::make_unique<Pendulum>(context, attempt, record);
     }
     std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const LiftDoorRecord& record) {
         return std::make_unique<LiftDoor>(context, attempt, record);
     }
-    std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const LaserTankRecord&) { return nullptr; }
+    std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const LaserTankRecord& record) {
+        makeLaserTank(context, attempt, *attempt.world(), record);
+        return nullptr;
+    }
     std::unique_ptr<engine::DisplayObject> operator()(ObjectList, const FlipRecord& record) {
         return std::make_unique<FlipSwitch>(context, attempt, record);
     }

@@ -8,6 +8,7 @@
 #include "objects/wall.h"
 #include "world/level_file.h"
 #include "world/level_fixtures.h"
+#include "zombies/moving_path.h"
 
 namespace gw::testing {
 namespace {
@@ -58,7 +59,9 @@ TEST_F(BuildObjectsTest, EveryListIsBuiltInOrderAndTurnedWhereItsListSays) {
     for (auto& member : members)
         if (auto* object = member ? dynamic_cast<LevelObject*>(member.get()) : nullptr) object->sweptAway();
     runFor(2000ms);
-    for (const LevelObject* left : built<LevelObject>()) EXPECT_TRUE(left->isRemoved);  // a spent switch
+    // A path is only its riders' track: the sweep takes the riders and leaves the track.
+    for (const LevelObject* left : built<LevelObject>())
+        if (!dynamic_cast<const MovingPath*>(left)) EXPECT_TRUE(left->isRemoved);  // a spent switch too
 }
 
 }  // namespace
