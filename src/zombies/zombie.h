@@ -95,6 +95,9 @@ public:
 
     // The dead halves, hidden, 10 points above and below it in its parent; thrown when it dies.
     virtual void createParts();
+    // Those halves while they wait, for whatever moves the zombie to take along.
+    engine::DisplayObject* part1() const { return part1_.get(); }
+    engine::DisplayObject* part2() const { return part2_.get(); }
     // A freeze burst turns it solid under ice (a cool zombie takes neither ice nor points).
     bool canFreeze() const override;
     void freeze() override;
