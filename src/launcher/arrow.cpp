@@ -1,29 +1,102 @@
 #include "launcher/arrow.h"
 
+#include "engine/display/group.h"
+#include "launcher/aim.h"
+#include "launcher/arrow_context.h"
+#include "launcher/camera.h"
+#include "launcher/firing.h"
+#include "launcher/saw.h"
+#include "launcher/shot_camera.h"
+#include "launcher/turn_flow.h"
+#include "world/attempt.h"
+
 namespace gw {
 
-Arrow::Arrow(ArrowSetup setup) : setup_(std::move(setup)) {}
+struct Arrow::Parts {
+    explicit Parts(ArrowSetup setup)
+        : context(std::move(setup)),
+          camera(context),
+          turn(context, camera),
+          firing(context, turn, camera),
+          aim(context, firing) {}
 
-Arrow::~Arrow() = default;
+    ArrowContext context;
+    ShotCamera camera;
+    TurnFlow turn;
+    Firing firing;
+    Aim aim;
+};
 
-void Arrow::rebuild(LauncherList) {}
+Arrow::Arrow(ArrowSetup setup) : parts_(std::make_unique<Parts>(std::move(setup))) {
+    ArrowContext& context = parts_->context;
+    context.onBuilt = [this](Launcher& launcher) { parts_->aim.wire(launcher); };
+    context.releaseFocus = [this] { parts_->aim.releaseFocus(); };
+    Attempt& attempt = context.attempt;
+    attempt.events().listen(
+        [&attempt, life = context.watch()](const AddTouch&) {
+            if (!life.expired()) attempt.arrowActive = false;
+        },
+        attempt.lifetime());
+    context.rebuild(context.selectedList());
+}
 
-void Arrow::hideCurrent() {}
+Arrow::~Arrow() {
+    stop();
+}
 
-void Arrow::showSawDisplay() {}
+void Arrow::rebuild(LauncherList list) {
+    if (!parts_->context.stopped()) parts_->context.rebuild(list);
+}
+
+void Arrow::hideCurrent() {
+    if (Launcher* launcher = current()) launcher->setVisible(false);
+}
+
+void Arrow::showSawDisplay() {
+    parts_->context.showWeapon();
+}
 
 bool Arrow::hasLauncher() const {
-    return false;
+    return current() != nullptr;
 }
 
-void Arrow::pauseTurnTimer() {}
+Launcher* Arrow::current() const {
+    return parts_->context.current.get();
+}
 
-void Arrow::resumeTurnTimer() {}
+bool Arrow::aiming() const {
+    return parts_->aim.aimingNow();
+}
+
+bool Arrow::turnTimerRunning() const {
+    return parts_->turn.turnTimerRunning();
+}
+
+void Arrow::pauseTurnTimer() {
+    parts_->turn.pauseTurnTimer();
+}
+
+void Arrow::resumeTurnTimer() {
+    parts_->turn.resumeTurnTimer();
+}
 
 std::optional<engine::LauncherGrip> Arrow::grip() const {
-    return std::nullopt;
+    const ArrowContext& context = parts_->context;
+    engine::Group* world = context.world();
+    Launcher* launcher = current();
+    if (!world || !launcher || context.camera.panning() || !world->isShown()) return std::nullopt;
+    // While an aim is on, the grip is where the finger puts the holder back at rest.
+    if (!aiming() &&
+        (context.attempt.arrowActive || !launcher->isShown() || !launcher->sawPicture().isShown()))
+        return std::nullopt;
+    return engine::LauncherGrip{.holder = world->localToContent(launcher->fingerFor(launcher->restPoint())),
+                                .stagePointsPerWorldPoint = world->xScale()};
 }
 
-void Arrow::stop() {}
+void Arrow::stop() {
+    if (parts_->context.stopped()) return;
+    parts_->aim.releaseFocus();
+    parts_->context.stop();
+}
 
 }  // namespace gw

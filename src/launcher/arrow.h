@@ -7,6 +7,7 @@
 #include "world/saw_queue.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace gw {
@@ -15,6 +16,7 @@ class Attempt;
 class Camera;
 class Economy;
 class Game;
+class Launcher;
 struct LevelFile;
 
 // How an attempt with no shot left goes on, once everything rests.
@@ -22,6 +24,11 @@ enum class OutOfShots { lose, freeGift, usePowers, buySaws };
 
 struct ArrowHooks {
     std::function<void(OutOfShots)> outOfShots;  // the level opens the popup, or loses
+    // The world group's retry and pause buttons take presses, or not (the last shot is out).
+    std::function<void(bool active)> setLevelButtonsActive;
+    std::function<void()> pulsePauseButton;  // nothing is left to fire: the pause button pulses
+    std::function<void()> startSkip;         // the level's saws ran out onto a stocked Skip
+    std::function<void(bool on)> setSwipes;  // the world camera hears swipes, or not
 };
 
 struct ArrowSetup {
@@ -59,8 +66,14 @@ public:
     // Teardown: the timers end and the touch focus is released.
     void stop();
 
+    // The launcher that holds the next saw, if any.
+    Launcher* current() const;
+    bool aiming() const;
+    bool turnTimerRunning() const;
+
 private:
-    ArrowSetup setup_;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace gw

@@ -96,7 +96,7 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
                                                 .camera = *camera_,
                                                 .level = levelData,
                                                 .place = place,
-                                                .hooks = {}});
+                                                .hooks = launcherHooks()});
 
     // The start, in the order its parts depend on each other.
     hudView_ = std::make_unique<Hud>(*this);
@@ -128,6 +128,31 @@ Level::~Level() {
 void Level::unload() {
     destroy();
     lifetime_.end();
+}
+
+ArrowHooks Level::launcherHooks() {
+    return {.outOfShots =
+                [this](OutOfShots) {
+                    // Until the rescue and gift popups are in, every end out of saws is a loss.
+                    attempt_->events().send(LevelDecided{.won = false});
+                },
+            .setLevelButtonsActive =
+                [this](bool active) {
+                    if (buttons_) buttons_->setActive(active);
+                },
+            .pulsePauseButton =
+                [this] {
+                    if (buttons_) buttons_->pulsePause();
+                },
+            .startSkip = [this] { startSkip(*this); },
+            .setSwipes =
+                [this](bool on) {
+                    if (!worldCamera_) return;
+                    if (on)
+                        worldCamera_->listen();
+                    else
+                        worldCamera_->stopListening();
+                }};
 }
 
 void Level::unlockWeaponSaws() {

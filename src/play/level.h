@@ -4,6 +4,7 @@
 // level, and accounts the pauses. Each HUD piece, the launcher and the hints are parts of their
 // own that it builds in order; they reach the attempt and each other through it.
 #include "engine/base/lifetime.h"
+#include "launcher/arrow.h"
 #include "launcher/energy_point.h"
 #include "world/level_file.h"
 #include "world/saw_queue.h"
@@ -111,6 +112,7 @@ private:
     void unlockWeaponSaws();
     void listen();
     void decide(bool won);
+    ArrowHooks launcherHooks();
     void afterResume();
 
     LevelPopups popups_;

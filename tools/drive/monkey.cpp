@@ -40,8 +40,8 @@ Failure Session::monkey(int ms) {
             backKey();
         } else if (roll < 87) {
             if (const auto g = grip()) {
-                pull(*g, {static_cast<float>(random.uniformInt(-140, 0)),
-                          static_cast<float>(random.uniformInt(-100, 100))});
+                (void)pull(*g, {static_cast<float>(random.uniformInt(-140, 0)),
+                                static_cast<float>(random.uniformInt(-100, 100))});
                 pause(500, 3000);
             } else {
                 pause(100, 500);

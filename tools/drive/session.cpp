@@ -127,15 +127,24 @@ std::optional<LauncherGrip> Session::grip() const {
     return hooks.launcherGrip ? hooks.launcherGrip() : std::nullopt;
 }
 
-void Session::pull(LauncherGrip grip, Vec2 worldPoints) {
-    // A steady pull over a sixth of a second, as a finger would, then a still moment and the release.
+Failure Session::pull(LauncherGrip grip, Vec2 worldPoints) {
+    // The finger goes down on the holder and holds still while the camera comes to the launcher
+    // side, then pulls steadily over a sixth of a second, as a finger would, and lets go.
     constexpr int kSteps = 10;
-    const Vec2 end = grip.holder + worldPoints * grip.stagePointsPerWorldPoint;
     touch(TouchPhase::Began, grip.holder);
+    const auto end = runtime_->scheduler().now() + kHookWait;
+    std::optional<LauncherGrip> held;
+    while (!(held = this->grip())) {
+        if (runtime_->scheduler().now() >= end || closed()) return "the launcher let go of the finger";
+        tick();
+    }
+    const Vec2 from = grip.holder;
+    const Vec2 to = held->holder + worldPoints * held->stagePointsPerWorldPoint;
     for (int i = 1; i <= kSteps; ++i)
-        touch(TouchPhase::Moved, grip.holder + (end - grip.holder) * (static_cast<float>(i) / kSteps));
-    touch(TouchPhase::Moved, end);
-    touch(TouchPhase::Ended, end);
+        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / kSteps));
+    touch(TouchPhase::Moved, to);
+    touch(TouchPhase::Ended, to);
+    return std::nullopt;
 }
 
 Failure Session::run(const Command& command) {
@@ -164,8 +173,7 @@ Failure Session::shoot(Vec2 pullBy) {
         if (runtime_->scheduler().now() >= end || closed()) return "the launcher took no touch within 20 s";
         tick();
     }
-    pull(*g, pullBy);
-    return std::nullopt;
+    return pull(*g, pullBy);
 }
 
 Failure Session::picture(const std::filesystem::path& file) {

@@ -63,7 +63,7 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
     gw::App& app() { return *app_; }
     std::optional<engine::LauncherGrip> grip() const;
-    void pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
+    Failure pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
     // Draws the stage at 960 by 640 into a PNG file.
     Failure picture(const std::filesystem::path& file);
 
