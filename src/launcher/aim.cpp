@@ -182,7 +182,6 @@ void Aim::fire(Launcher& launcher, const engine::TouchEvent& e) {
     const int last = attempt.saws.selected() ? 0 : 1;
     if (shotsAtStart_ == last && attempt.saws.rescueAttempts() == 1 && !attempt.gameOverScreen) {
         context_.setLevelButtonsActive(false);
-        context_.buttonsKept = true;
     }
 
     const Vec2 release = launcher.holder().position();

@@ -61,7 +61,9 @@ TEST_F(BuildObjectsTest, EveryListIsBuiltInOrderAndTurnedWhereItsListSays) {
     runFor(2000ms);
     // A path is only its riders' track: the sweep takes the riders and leaves the track.
     for (const LevelObject* left : built<LevelObject>())
-        if (!dynamic_cast<const MovingPath*>(left)) EXPECT_TRUE(left->isRemoved);  // a spent switch too
+        if (!dynamic_cast<const MovingPath*>(left)) {
+            EXPECT_TRUE(left->isRemoved);  // a spent switch too
+        }
 }
 
 }  // namespace
