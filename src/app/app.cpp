@@ -7,6 +7,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
 #include "menus/screens.h"
+#include "results/openers.h"
 
 namespace gw {
 
@@ -36,6 +37,7 @@ void App::hookScripts() {
     addPopupOpeners(game_);
     addEconomyOpeners(game_.openers, economy_);
     addMenuOpeners(game_.openers, menus_);
+    addResultOpeners(game_);
     auto& hooks = game_.runtime.scriptHooks();
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {

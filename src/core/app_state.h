@@ -33,7 +33,9 @@ struct AppState {
     bool timeApplicationResume = false;
     bool isAdNetworkInitialized = false;
     bool IsGDPRAccepted = false;
-    int retrylevelCnt = 0;  // out-of-shots ends on retryLevelNo
+    int retrylevelCnt = 0;     // out-of-shots ends on retryLevelNo
+    int levelAttempts = 0;     // level starts since the last interstitial turn of a result popup
+    bool settingFlag = false;  // the settings overlay was opened from the pause screen
     int retryLevelNo = 0;
     std::vector<int> GooglePlus;  // levels on which the sign-in prompt was shown this run
     std::string todayDate;        // "YYYY-MM-DD", set at the tunnel map's first entry

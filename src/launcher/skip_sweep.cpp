@@ -60,6 +60,7 @@ public:
         lower_->setAnchor({0.5f, 0});
         lower_->setPosition({70, 130});
         lower_->setRotation(-195);
+        saw_->toFront();  // the unfolded stand holds it from behind, at its hub
         setPosition({0, kDropFromY});
     }
 

@@ -25,8 +25,8 @@ struct SkipStart {
     LevelPlace place;
     engine::Group& gameGroup;
     engine::Group& hud;
-    std::function<void()> dropSuspendHandler;  // suspending during the sweep opens no pause screen
-    std::function<void()> listenForSwipes;     // the world's swipes again, once the pan has ended
+    std::function<void()> dropSuspendHandler{};  // suspending during the sweep opens no pause screen
+    std::function<void()> listenForSwipes{};     // the world's swipes again, once the pan has ended
 };
 
 // Selects Skip, pans to the left edge, takes the energy point when due, spends one Skip, starts

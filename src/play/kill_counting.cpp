@@ -1,6 +1,7 @@
 #include "play/kill_counting.h"
 
 #include "play/level.h"
+#include "play/level_buttons.h"
 #include "world/attempt.h"
 #include "zombies/zombie.h"
 
@@ -25,6 +26,7 @@ void KillCounting::win() {
     countingDown_ = true;
     Attempt& attempt = level_.attempt();
     attempt.pauseFlag = true;
+    level_.buttons().stopPulse();
     attempt.levelCompleteFlag = true;
     // Angels standing in the world are saved; riders of a path are not counted.
     engine::Group& world = level_.world();

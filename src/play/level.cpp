@@ -65,6 +65,7 @@ std::uint64_t attemptSeed(std::uint64_t runSeed, int level, int starts) {
 Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopups popups)
     : game(g), economy(e), place(placeNow(g)), levelData(std::move(file)), popups_(std::move(popups)) {
     attemptStartTime_ = deviceSeconds(game.runtime.clock());
+    ++game.app.levelAttempts;
     game.refunds.BackCoins = 0;
     game.refunds.BackGems = 0;
     const int starts = game.db.countStart(place.level);
@@ -194,7 +195,8 @@ void Level::destroy() {
     Attempt& attempt = *attempt_;
     game.stopSound(gameplayMusicChannel);
     attempt.doNotCall = true;
-    arrow_->stop();
+    if (buttons_) buttons_->stopPulse();
+    if (arrow_) arrow_->stop();
     attempt.end();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "launcher/arrow.h"
+#include "play/hud.h"
 #include "play/level.h"
 #include "play/level_popups.h"
 #include "world/attempt.h"
@@ -30,6 +31,7 @@ LevelButtons::LevelButtons(Level& level) : level_(level), pulse_(level.attempt()
         HudButtonLook{
             .picture = "image/paused.png", .centre = {65, 20}, .size = {40, 41}, .pressedScale = 0.95f},
         [this] { onPause(PauseCause::button); });
+    level.hudView().tray().toFront();  // the saw icons lie over the tray's tap area
     listenForSuspend();
     // Play goes on: both buttons take taps again.
     attempt.events().listen([this](const Resumed&) { setActive(true); }, attempt.lifetime());

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "economy/economy.h"
 #include "play/level.h"
+#include "play/level_buttons.h"
 #include "world/attempt.h"
 
 #include <vector>
@@ -62,6 +63,7 @@ LevelOutcome applyLevelEnd(Level& level, bool won) {
         return out;
     }
 
+    level.buttons().stopPulse();
     if (out.energy) level.economy.energy.givePointBack();
     if (out.coinsCredited > 0) game.wallet.addCoins(out.coinsCredited);
     if (out.gemsWon > 0) game.wallet.addGems(out.gemsWon);

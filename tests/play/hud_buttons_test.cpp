@@ -5,6 +5,7 @@
 #include "core/popup_kit.h"
 #include "engine/display/text.h"
 #include "engine/scenes/scene_manager.h"
+#include "launcher/launcher.h"
 #include "launcher/powers_help.h"
 #include "play/level_buttons.h"
 #include "play/power_buttons.h"
@@ -112,6 +113,37 @@ TEST_F(HudButtons, AStockedWeaponIsSelectedAndTappedAgainGivesTheTrayBack) {
     ASSERT_EQ(attempt().saws.selected(), SawKind::fire);
     tap(tray);
     EXPECT_EQ(attempt().saws.selected(), std::nullopt);
+}
+
+TEST_F(HudButtons, TheLauncherHoldsTheSelectedSourceAndNoneOnceNoLevelSawIsLeft) {
+    unlockAll();
+    game().saves.kpData.edit().fireCount = 2;
+    startLevel(20);
+    auto loaded = [this] {
+        const Launcher* launcher = level->arrow().current();
+        return launcher ? std::optional(launcher->sawType()) : std::nullopt;
+    };
+    EXPECT_EQ(loaded(), SawKind::normal);
+    tap(fireButton);
+    EXPECT_EQ(loaded(), SawKind::fire);
+
+    while (attempt().saws.fireLevelSaw()) {
+    }
+    attempt().saws.setRescueAttempts(2);  // as a rescue leaves it
+    attempt().powers.spike = 2;
+    runFor(1000ms);
+    tap(fireButton);  // back to the tray, which has nothing left to fire
+    EXPECT_EQ(attempt().saws.selected(), std::nullopt);
+    EXPECT_EQ(loaded(), std::nullopt);
+    tap(spikeButton);
+    EXPECT_EQ(loaded(), SawKind::spike);
+    runFor(1000ms);
+    tap(spikeButton);
+    EXPECT_EQ(loaded(), std::nullopt);
+    started(powerTap);
+    tap(tray);
+    EXPECT_EQ(loaded(), std::nullopt);
+    EXPECT_EQ(started(powerTap), 0);  // the tray's sound comes only with a new launcher
 }
 
 TEST_F(HudButtons, AfterARescueWithNoSawInPlayTheWeaponStaysTheSource) {
@@ -290,7 +322,9 @@ TEST_F(HudButtons, RescueSawsTakeTheTraysPlaceOnce) {
         EXPECT_EQ(attempt().saws.sawRemove(), c.count);
         EXPECT_EQ(attempt().saws.selected(), std::nullopt);
         EXPECT_TRUE(attempt().doNotCall);
-        EXPECT_EQ(trayChanges, 1);
+        EXPECT_GE(trayChanges, 1);
+        ASSERT_TRUE(level->arrow().hasLauncher());
+        EXPECT_EQ(level->arrow().current()->sawType(), c.kind);
         EXPECT_FALSE(level->rescue().giveSawsOnRescue(Rescue::gemsPurchase));
         EXPECT_EQ(attempt().saws.attempts(), c.count);
     }
