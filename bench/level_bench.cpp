@@ -18,6 +18,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -214,6 +216,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The stored files go to memory-backed storage where there is some, so that the figure is
+    // the game's and not the disk's: every tick that changes a file syncs it to the disk, and a
+    // busy disk can make that wait longer than the tick itself. TMPDIR set by the caller wins.
+    if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
+    std::printf("stored files under %s\n", std::filesystem::temp_directory_path().c_str());
     benchmark::Initialize(&argc, argv);
     SpeedReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
