@@ -101,6 +101,11 @@ struct KpData {
     }
 };
 
+// The three social tasks (follow, share, subscribe) are all done.
+inline bool socialTasksDone(const KpData& data) {
+    return (data.twFollowCount || data.isFollowed.value_or(false)) && data.twCount && data.youtubeSubscribed;
+}
+
 // "kp-gameData.txt": settings, launch count, progress marks, power unlocks, one-time flags.
 struct GameData {
     static constexpr std::string_view fileName = "kp-gameData.txt";

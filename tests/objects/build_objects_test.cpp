@@ -60,10 +60,11 @@ TEST_F(BuildObjectsTest, EveryListIsBuiltInOrderAndTurnedWhereItsListSays) {
         if (auto* object = member ? dynamic_cast<LevelObject*>(member.get()) : nullptr) object->sweptAway();
     runFor(2000ms);
     // A path is only its riders' track: the sweep takes the riders and leaves the track.
-    for (const LevelObject* left : built<LevelObject>())
+    for (const LevelObject* left : built<LevelObject>()) {
         if (!dynamic_cast<const MovingPath*>(left)) {
             EXPECT_TRUE(left->isRemoved);  // a spent switch too
         }
+    }
 }
 
 }  // namespace
