@@ -14,6 +14,8 @@ namespace gw {
 
 // The launcher takes touches again: a saw left play with nothing else to wait for.
 struct AddTouch {};
+// The launcher's saw picture shows again: something that held up the shot (a wheel) has left.
+struct ShowWeapon {};
 
 // What the turn flow does when a saw leaves play; firing hands it to every saw.
 struct SawTurn {

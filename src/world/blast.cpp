@@ -52,8 +52,8 @@ int Blast::catchPoints(Type1 victim, bool infected) const {
         case BlastSource::fireSaw: return kFireSawCatch + (infected ? kFireSawInfectedCatch : 0);
         case BlastSource::tnt: return zombiePoints(victim).blasted;
         case BlastSource::barrel: return zombiePoints(victim).blasted + kBarrelBonus;
-        case BlastSource::explodingZombie: return kExplodingCatch;
-        case BlastSource::explodingSpike: return kExplodingSpikeCatch;
+        case BlastSource::explodingZombie: return kExplodingCatch + (infected ? kInfectedDeathBonus : 0);
+        case BlastSource::explodingSpike: return kExplodingSpikeCatch + (infected ? kInfectedDeathBonus : 0);
     }
     return 0;
 }

@@ -45,6 +45,8 @@ public:
     virtual std::optional<SawKind> sawType() const { return {}; }
     // The pieces it breaks into, if it breaks at all.
     virtual std::optional<Debris> debris() const { return {}; }
+    // The end of the turn waits for it (a lit fuse burning towards its bomb).
+    virtual bool holdsTurn() const { return false; }
 
     // The big saw passes through it: true when it broke (and is going).
     virtual bool breakApart();

@@ -40,6 +40,11 @@ enum class Name {
     exitPoint2,
     exitPoint3,
     ball,  // the aiming preview's ghost ball
+    flyingObj,
+    barrel,
+    brain,
+    flip,
+    metalPlate,
 };
 
 enum class Type {

@@ -6,7 +6,7 @@
 namespace gw {
 
 namespace {
-// Kinds whose own rules are still to come list only what the blasts and the sweep pay them.
+// The boss and the laser tank pay by their own rules: the boss by its health, the tank nothing.
 constexpr std::array kRows{
     std::pair{Type1::normal, ZombiePoints{25, 25, 125, 140, 50, 25, 25}},
     std::pair{Type1::normal1, ZombiePoints{25, 25, 125, 140, 50, 25, 25}},
@@ -15,8 +15,8 @@ constexpr std::array kRows{
     std::pair{Type1::weaponed, ZombiePoints{150, 25, 175, 190, 50, 0, 75}},
     std::pair{Type1::exploding, ZombiePoints{50, 25, 150, 165, 50, 50, 50}},
     std::pair{Type1::fortune, ZombiePoints{400, 25, 275, 290, 50, 175, 175}},
-    std::pair{Type1::ghost, ZombiePoints{.swept = 150, .blasted = 150}},
-    std::pair{Type1::infected, ZombiePoints{.swept = 150, .blasted = 150}},
+    std::pair{Type1::ghost, ZombiePoints{200, 0, 250, 250, 0, 150, 150}},
+    std::pair{Type1::infected, ZombiePoints{70, 100, 250, 265, 50, 150, 150}},
     std::pair{Type1::bossZombie, ZombiePoints{}},
     std::pair{Type1::laserTank, ZombiePoints{}},
 };

@@ -1,5 +1,6 @@
 #include "zombies/zombie.h"
 
+#include "core/game.h"
 #include "core/goals.h"
 #include "engine/display/transitions.h"
 #include "engine/physics/physics_world.h"
@@ -23,9 +24,6 @@ constexpr engine::Millis kFirstIdle = 5000ms;
 constexpr std::array kIdleDelays{3000ms, 5000ms, 7000ms, 9000ms, 11000ms};
 constexpr engine::Millis kBlastDeath = 200ms;
 constexpr int kSweepBonus = 100;
-constexpr int kHammerKillsGoal = 15;
-constexpr int kExplosionKillsGoal = 200;
-constexpr int kZombieKillsGoal = 300;
 
 // A dead half: a picture that waits, hidden, until its zombie dies, then flies.
 class DeadHalf : public engine::Image, public LevelObject {
@@ -46,12 +44,91 @@ public:
 };
 }  // namespace
 
+void throwDeadHalves(Attempt& attempt, engine::Group& group, engine::Vec2 at, const HalfPicture& upper,
+                     const HalfPicture& lower, float scale, std::optional<engine::Millis> lasts) {
+    auto& up = group.add<DeadHalf>(attempt, Name::part1, upper);
+    auto& down = group.add<DeadHalf>(attempt, Name::part2, lower);
+    for (DeadHalf* half : {&up, &down}) {
+        half->setPosition(at);
+        half->setScale(scale);
+        if (lasts) half->after(*lasts, [half] { half->removeSelf(); });
+    }
+    const float a = static_cast<float>(attempt.random().uniformInt(100, 200));
+    const float b = static_cast<float>(attempt.random().uniformInt(50, 150));
+    attempt.after(1ms, up, [up = engine::Ref<DeadHalf>(up), down = engine::Ref<DeadHalf>(down), a, b] {
+        up->fly(kHalfSpin, {-a, -b});
+        if (down) down->fly(-kHalfSpin, {a, -b});
+    });
+}
+
 HitKind classifyHit(const Tags& other) {
     if (other.name == Name::blast) return HitKind::blast;
     if (other.type == Type::bigSaw) return HitKind::bigSaw;
     if (other.type == Type::spike) return HitKind::spike;
     if (other.name == Name::weapon) return HitKind::plain;
     return HitKind::none;
+}
+
+int hitterBonus(const Hit& hit) {
+    if (hit.hitter.type1 == Type1::knife) return kKnifeBonus;
+    if (hit.hitter.type1 == Type1::birdSaw) return kBirdSawBonus;
+    return 0;
+}
+
+engine::TimerHandle everyWhile(Attempt& attempt, engine::Millis period, const engine::DisplayObject& subject,
+                               std::function<void()> fn) {
+    return attempt.game.runtime.scheduler().every(
+        period,
+        [subject = engine::Ref<const engine::DisplayObject>(subject), fn = std::move(fn)] {
+            if (subject) fn();
+        },
+        attempt.lifetime());
+}
+
+void eachFrameWhile(Attempt& attempt, const engine::DisplayObject& subject, std::function<void()> fn) {
+    auto& scheduler = attempt.game.runtime.scheduler();
+    auto id = std::make_shared<std::uint64_t>(0);
+    *id = scheduler.eachFrame(
+        [&scheduler, id, subject = engine::Ref<const engine::DisplayObject>(subject), fn = std::move(fn)] {
+            if (subject)
+                fn();
+            else
+                scheduler.removeFrameListener(*id);
+        },
+        attempt.lifetime());
+}
+
+void prizeBurstAt(const engine::DisplayObject& object, Prize kind) {
+    const engine::DisplayObject* top = &object;
+    while (top->parent()) top = top->parent();
+    auto* stage = dynamic_cast<engine::Group*>(const_cast<engine::DisplayObject*>(top));
+    if (!stage || stage == &object || !object.parent()) return;
+    coinAnimcall(*stage, kind, object.parent()->localToContent(object.position()));
+}
+
+Zombie* zombieOf(engine::DisplayObject& object) {
+    return dynamic_cast<Zombie*>(levelObjectOf(object));
+}
+
+void forEachOfKind(engine::Group& world, Type1 kind, const std::function<void(Zombie&, bool riding)>& fn) {
+    std::vector<engine::Ref<Zombie>> standing, riders;
+    auto sameKind = [kind](engine::DisplayObject& o) -> Zombie* {
+        auto* z = dynamic_cast<Zombie*>(&o);
+        return z && !z->isRemoved && z->tags.type1 == kind ? z : nullptr;
+    };
+    for (int i = world.numChildren() - 1; i >= 0; --i) {
+        engine::DisplayObject& child = world.child(i);
+        if (Zombie* z = sameKind(child)) standing.emplace_back(*z);
+        auto* path = dynamic_cast<engine::Group*>(&child);
+        const LevelObject* tagged = levelObjectOf(child);
+        if (!path || !tagged || tagged->tags.name != Name::movingZombiePath) continue;
+        for (int j = path->numChildren() - 1; j >= 0; --j)
+            if (Zombie* z = sameKind(path->child(j))) riders.emplace_back(*z);
+    }
+    for (auto& z : standing)
+        if (z && !z->isRemoved) fn(*z, false);
+    for (auto& z : riders)
+        if (z && !z->isRemoved) fn(*z, true);
 }
 
 Zombie::Zombie(engine::DisplayContext& context, Attempt& play, ZombieKind kind, engine::Vec2 at,
@@ -79,8 +156,13 @@ void Zombie::idleStep() {
     timerID1 = attempt.after(next, *this, [this] { idleStep(); });
 }
 
+void Zombie::endIdle() {
+    timerID1.cancel();
+    timerID1 = {};
+}
+
 void Zombie::createParts() {
-    if (!parent()) return;
+    if (!parent() || look_.upper.picture.empty()) return;
     auto& upper = parent()->add<DeadHalf>(attempt, Name::part1, look_.upper);
     upper.setPosition(position() + engine::Vec2{0, -kHalfOffset});
     auto& lower = parent()->add<DeadHalf>(attempt, Name::part2, look_.lower);
@@ -93,6 +175,10 @@ void Zombie::throwHalves() {
     auto* upper = dynamic_cast<DeadHalf*>(part1_.get());
     auto* lower = dynamic_cast<DeadHalf*>(part2_.get());
     if (!upper || !lower) return;  // a rider of a kind whose path makes none
+    if (rider()) {                 // a rider's halves wait on its point, wherever it has got to
+        upper->setPosition(position());
+        lower->setPosition(position());
+    }
     const float a = static_cast<float>(attempt.random().uniformInt(100, 200));
     const float b = static_cast<float>(attempt.random().uniformInt(50, 150));
     attempt.after(1ms, *upper,
@@ -102,11 +188,19 @@ void Zombie::throwHalves() {
                   });
 }
 
+void Zombie::splat() {
+    if (parent()) doSplat(*parent(), position(), attempt.decoration());
+}
+
 void Zombie::collision(const engine::Contact& contact) {
     if (!contact.began() || isRemoved || !isShown()) return;
-    const LevelObject* other = levelObjectOf(contact.other);
-    if (!other) return;
-    const Hit hit{classifyHit(other->tags), other->tags, other->sawType()};
+    LevelObject* other = levelObjectOf(contact.other);
+    if (!other || other == this) return;
+    const Hit hit{classifyHit(other->tags), other->tags, other->sawType(), other};
+    if (hit.kind != HitKind::none) hitBy(hit);
+}
+
+void Zombie::hitBy(const Hit& hit) {
     switch (hit.kind) {
         case HitKind::none:
         case HitKind::blast: return;  // the blast asks for itself
@@ -126,68 +220,64 @@ void Zombie::collision(const engine::Contact& contact) {
 void Zombie::kill(const Hit& hit) {
     if (isRemoved || !isShown()) return;
     isRemoved = true;
-    timerID1.cancel();
-    timerID1 = {};
-    if (infected()) {
-        attempt.addScore(kInfectedDeathBonus);
-        clearInfection();
-    }
-    int paid = points().plainKill;
-    if (hit.hitter.type1 == Type1::knife) paid += kKnifeBonus;
-    if (hit.hitter.type1 == Type1::birdSaw) paid += kBirdSawBonus;
-    attempt.addScore(paid);
-    clearIce();
+    die(hit);
+}
+
+void Zombie::die(const Hit& hit) {
+    endIdle();
+    clearOverlaysForDeath();
+    attempt.addScore(points().plainKill + hitterBonus(hit));
     attempt.playSound(Sound::zombieKillSound);
     throwHalves();
-    doSplat(*parent(), position(), attempt.decoration());
+    splat();
+    countHammerKill(hit);
+    const bool named = kind_ == ZombieKind::normal || kind_ == ZombieKind::normal1;
+    if (enemy()) attempt.killed(named ? std::optional(tags.type1) : std::nullopt);
+    removeSelf();
+}
+
+void Zombie::countHammerKill(const Hit& hit) {
     if (hit.sawType == SawKind::hammer)
         attempt.countGoal(&GoalData::killZombieHammerCount, kHammerKillsGoal, Goal::hammerKills);
-    if (enemy()) attempt.killed(tags.type1);
-    removeSelf();
 }
 
 void Zombie::spikeRule() {
     engine::Group* world = attempt.world();
     if (!world) return;
-    std::vector<engine::Ref<Zombie>> standing, riders;
-    auto sameKind = [this](engine::DisplayObject& o) -> Zombie* {
-        auto* z = dynamic_cast<Zombie*>(&o);
-        return z && !z->isRemoved && z->tags.type1 == tags.type1 ? z : nullptr;
-    };
-    for (int i = world->numChildren() - 1; i >= 0; --i) {
-        engine::DisplayObject& child = world->child(i);
-        if (Zombie* z = sameKind(child)) standing.emplace_back(*z);
-        auto* path = dynamic_cast<engine::Group*>(&child);
-        const LevelObject* tagged = levelObjectOf(child);
-        if (!path || !tagged || tagged->tags.name != Name::movingZombiePath) continue;
-        for (int j = path->numChildren() - 1; j >= 0; --j)
-            if (Zombie* z = sameKind(path->child(j))) riders.emplace_back(*z);
-    }
     bool first = true;
-    for (auto& z : standing)
-        if (z) z->dieBySpike(std::exchange(first, false));
-    for (auto& z : riders)
-        if (z) z->dieBySpike(false);
+    forEachOfKind(*world, tags.type1,
+                  [&first](Zombie& z, bool riding) { z.dieBySpike(!riding && std::exchange(first, false)); });
 }
 
 void Zombie::dieBySpike(bool firstStanding) {
     if (isRemoved) return;
     isRemoved = true;
-    const bool riding = rider();
-    attempt.addScore(riding ? points().spikeRider : points().spikeStanding);
+    paySpike();
+    spikeSound(firstStanding);
+    clearOverlaysForDeath();
+    throwHalves();
+    splat();
+    if (parent()) spikPowerAnim(*parent(), position());
+    if (enemy()) attempt.killed();
+    removeSelf();
+}
+
+void Zombie::paySpike() {
+    attempt.addScore(rider() ? points().spikeRider : points().spikeStanding);
+}
+
+void Zombie::spikeSound(bool firstStanding) {
     attempt.playSound(Sound::zombieKillSound);
-    if (firstStanding && !riding)
+    if (firstStanding)
         attempt.after(300ms, [&attempt = attempt] { attempt.playSound(Sound::zombieKillSound); });
+}
+
+void Zombie::clearOverlaysForDeath() {
     clearIce();
     if (infected()) {
         attempt.addScore(kInfectedDeathBonus);
         clearInfection();
     }
-    throwHalves();
-    doSplat(*parent(), position(), attempt.decoration());
-    spikPowerAnim(*parent(), position());
-    if (enemy()) attempt.killed();
-    removeSelf();
 }
 
 void Zombie::cure() {
@@ -198,7 +288,7 @@ void Zombie::cure() {
 
 void Zombie::clearInfection() {
     infection_ = false;
-    face_->setVisible(true);
+    showFace(true);
     if (infectedSprite_) infectedSprite_->removeSelf();
     if (infectedFaceSprite_) infectedFaceSprite_->removeSelf();
 }
@@ -207,20 +297,32 @@ void Zombie::clearIce() {
     if (ice_) ice_->removeSelf();
 }
 
+bool Zombie::canBeInfected() const {
+    return !isRemoved && !infection_ && tags.type != Type::angel && isShown();
+}
+
 void Zombie::infect(std::unique_ptr<engine::DisplayObject> bodyOverlay,
                     std::unique_ptr<engine::DisplayObject> faceOverlay) {
     if (isRemoved || infection_) return;
     infection_ = true;
-    face_->setVisible(false);
+    showFace(false);
     infectedSprite_ = insert(std::move(bodyOverlay));
     infectedFaceSprite_ = insert(std::move(faceOverlay));
+}
+
+bool Zombie::canFreeze() const {
+    // What the infection hides is not frozen, and neither is what is already ice or dying.
+    return !isRemoved && !frozen() && isShown() && face_->isVisible();
 }
 
 void Zombie::freeze() {
     if (isRemoved || frozen()) return;
     tags.type = Type::freezed;
     if (auto* body = engine::PhysicsWorld::bodyOf(*this)) body->setSensor(false);
-    auto& ice = add<engine::Image>("sprites/Zombie Faces/freedze_Image.png", face_->size());
+    attempt.playSound(Sound::freezeZombieSound);
+    if (tags.type1 == Type1::cool) return;  // an ice zombie turns solid, with neither ice nor points
+    attempt.addScore(kFreezePoints);
+    auto& ice = add<engine::Image>("sprites/Zombie Faces/freedze_Image.png", iceSize());
     ice_ = ice;
 }
 
@@ -238,43 +340,41 @@ void Zombie::thaw() {
 }
 
 void Zombie::caughtInBlast(Blast& blast) {
-    if (isRemoved || !isShown()) return;
+    if (!catchable() || !parent()) return;
     attempt.countGoal(&GoalData::explosionZombieCount, kExplosionKillsGoal, Goal::explosionKills);
     auto& burnt = parent()->add<engine::Image>("image/burn-face-zombie.png", engine::Vec2{30, 47});
     burnt.setPosition(position() + engine::Vec2{0, 1});
     isRemoved = true;
     const int paid = blast.catchPoints(tags.type1, infected());
     const auto named = blast.fromFireSaw() ? std::optional(tags.type1) : std::nullopt;
-    attempt.after(kBlastDeath, *this, [this, paid, named, face = engine::Ref<engine::Image>(burnt)] {
+    const BlastSource source = blast.source();
+    attempt.after(kBlastDeath, *this, [this, paid, named, source, face = engine::Ref<engine::Image>(burnt)] {
         if (face) {
             engine::TransitionSpec fade{.alpha = 0, .time = 500ms};
             face->transition(fade).then([face] {
                 if (face) face->removeSelf();
             });
         }
-        timerID1.cancel();
-        timerID1 = {};
+        endIdle();
         clearIce();
         clearInfection();
+        blastDeath(source);
         attempt.addScore(paid);
         if (enemy()) attempt.killed(named);
-        removeSelf();
+        removeSelf();  // the whole zombie, overlays and all
     });
 }
 
 void Zombie::sweptAway() {
     if (isRemoved || !enemy()) return;  // angels stay, and are counted as saved by the sweep
     isRemoved = true;
-    if (kind_ != ZombieKind::cool) {  // an ice zombie leaves no halves to the sweep
+    // Of the kinds with halves, only the ice zombie keeps them from the sweep.
+    if (zombieKindRow(kind_).halves && kind_ != ZombieKind::cool) {
         throwHalves();
-        doSplat(*parent(), position(), attempt.decoration());
+        splat();
     }
     attempt.addScore(points().swept + kSweepBonus);
-    clearIce();
-    if (infected()) {
-        attempt.addScore(kInfectedDeathBonus);
-        clearInfection();
-    }
+    clearOverlaysForDeath();
     removeSelf();
     attempt.countGoal(&GoalData::killZombieCount, kZombieKillsGoal, Goal::zombieKills);
 }

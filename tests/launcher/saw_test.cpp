@@ -172,7 +172,7 @@ TEST_F(SawTest, AHammerPassesThroughAFrozenZombieAndThawsItForFifty) {
     runFor(300ms);
     ASSERT_TRUE(z);
     EXPECT_EQ(z->tags.type, Type::unFreezed);
-    EXPECT_EQ(attempt->totalZombieScore(), 50);
+    EXPECT_EQ(attempt->totalZombieScore(), 50 + 50);  // what freezing paid, then the thaw
     EXPECT_EQ(soundsNamed("sounds/FreezeBreak.mp3"), 1);
     ASSERT_TRUE(s);
     EXPECT_GT(s->x(), 60);  // it went through

@@ -76,6 +76,11 @@ protected:
     std::string scene() { return runtime().scenes().sceneName(engine::SceneSlot::Current); }
     std::optional<std::string> topPopup() { return game().popups.top(); }
     LevelRecord record(int number) { return *game().db.level(number); }
+    bool goalComplete(Goal goal) {
+        for (const GoalRecord& g : game().db.completedGoals())
+            if (g.id == static_cast<int>(goal)) return true;
+        return false;
+    }
     static std::vector<std::string> textsOf(const engine::DisplayObject& object) {
         std::vector<std::string> found;
         if (const auto* text = dynamic_cast<const engine::Text*>(&object)) found.push_back(text->text());
@@ -111,6 +116,7 @@ TEST_F(LevelPlayTest, AStartBuildsTheTrayWithTheExtraSawAndCountsTheStart) {
 TEST_F(LevelPlayTest, AFirstThreeStarWinOfAFreeLevelPaysCoinsTwiceAndOpensTheNextLevel) {
     putLevel(1, kRow);
     game().wallet.addCoins(100);
+    game().saves.goalData.edit().killZombieCount = 298;  // the row's second kill makes 300
     play(1);
     shoot();
     runFor(500ms);
@@ -140,7 +146,8 @@ TEST_F(LevelPlayTest, AFirstThreeStarWinOfAFreeLevelPaysCoinsTwiceAndOpensTheNex
     EXPECT_EQ(game().wallet.energy(), 10);  // free: no energy involved
     EXPECT_EQ(game().saves.levelData->level, (std::array{2, 0, 0, 0}));
     EXPECT_EQ(game().saves.goalData->compLevelWith3Stars, 1);
-    EXPECT_EQ(game().saves.goalData->killZombieCount, 3);
+    EXPECT_EQ(game().saves.goalData->killZombieCount, 301);
+    EXPECT_TRUE(goalComplete(Goal::zombieKills));
     EXPECT_NEAR(100.0 * score / kRowMaximum, 99.87, 0.01);
 }
 
@@ -196,6 +203,7 @@ TEST_F(LevelPlayTest, TheLastKillWinsWhileALosingCheckHoldsTheFlagAndOnlyBuiltEn
     shoot();
     runFor(2600ms);
     EXPECT_TRUE(level().decided());
+    EXPECT_EQ(game().saves.goalData->saveAngelCount, 1);  // the angel standing in the world
     runFor(1000ms);
     EXPECT_EQ(topPopup(), "levelCompScreen");
 }
@@ -290,6 +298,41 @@ TEST_F(LevelPlayTest, TheBackKeyClosesOverlaysAndPlayGoesOnWhenOneOtherThanTheSe
     EXPECT_EQ(runtime().scenes().overlay(), nullptr);
     EXPECT_FALSE(attempt().pauseFlag);  // the shop's closing resumed play
     EXPECT_TRUE(runtime().physics().running());
+}
+
+TEST_F(LevelPlayTest, AfterTheFreePowerGiftTheResumeChoosesTheFirstPowerInStock) {
+    struct Case {
+        int spike, skip;
+        bool gift;  // false: a rescue's resume, which chooses nothing
+        std::optional<SawKind> chosen;
+    };
+    putLevel(30, kRow);
+    GameData& flags = game().saves.gameData.edit();
+    flags.SpikeBallLocked = flags.SkipLocked = true;
+    for (const Case& c : {Case{1, 0, true, SawKind::spike}, Case{1, 1, true, SawKind::skip},
+                          Case{1, 0, false, std::nullopt}}) {
+        SCOPED_TRACE(c.skip);
+        play(30, 30);
+        while (topPopup()) back();  // the level's opening popups
+        attempt().powers.spike = c.spike;
+        attempt().powers.skip = c.skip;
+        if (c.gift)
+            attempt().extraScreen = true;
+        else
+            attempt().rescueScreen = true;
+        game().runtime.events().send(Resume{});
+        runFor(400ms);
+        EXPECT_EQ(attempt().saws.selected(), std::nullopt);
+        runFor(200ms);
+        EXPECT_EQ(attempt().saws.selected(), c.chosen);
+        EXPECT_EQ(attempt().goalUnlockFlag, c.chosen == SawKind::spike);
+        EXPECT_EQ(game().app.BackKeyFlag, c.chosen == SawKind::skip);  // the sweep holds the back key
+        runFor(15s);
+        EXPECT_EQ(level().decided(), c.chosen == SawKind::skip);
+        level().leave(LevelExit::selectLevel);
+        runUntilScene("selectLevel");
+        while (topPopup()) back();
+    }
 }
 
 TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {

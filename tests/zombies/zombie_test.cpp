@@ -87,8 +87,8 @@ TEST_F(ZombieTest, TheSpikeRuleKillsEveryZombieOfTheTouchedKindStandingOrRiding)
     runFor(200ms);
     EXPECT_TRUE(!touched && !frozen && !infected && !rider);
     EXPECT_FALSE(!otherKind || !otherRider);
-    // Standing 125 each, the infected one 25 more, the rider 140.
-    EXPECT_EQ(attempt->totalZombieScore(), 125 + 125 + 150 + 140);
+    // Standing 125 each, the infected one 25 more, the rider 140; freezing paid 50.
+    EXPECT_EQ(attempt->totalZombieScore(), 50 + 125 + 125 + 150 + 140);
     EXPECT_EQ(kills.size(), 4u);
     for (const auto& k : kills) EXPECT_FALSE(k.kind);
     runFor(400ms);
@@ -98,19 +98,20 @@ TEST_F(ZombieTest, TheSpikeRuleKillsEveryZombieOfTheTouchedKindStandingOrRiding)
 TEST_F(ZombieTest, AFrozenZombieTurnsPlainHitsAwayUntilAHammerBreaksItsIce) {
     engine::Ref<Zombie> z = zombie({0, 0});
     z->freeze();
+    EXPECT_EQ(attempt->totalZombieScore(), 50);  // what the freeze burst pays
     auto& saw = fire({-60, 0}, {300, 0});
     runFor(500ms);
     ASSERT_TRUE(z);
     EXPECT_LT(saw.x(), 0);  // the saw bounced off the solid ice
-    EXPECT_EQ(attempt->totalZombieScore(), 0);
+    EXPECT_EQ(attempt->totalZombieScore(), 50);
 
     z->thaw();  // what a hammer saw passing through does
     EXPECT_EQ(z->tags.type, Type::unFreezed);
-    EXPECT_EQ(attempt->totalZombieScore(), 50);
+    EXPECT_EQ(attempt->totalZombieScore(), 100);
     EXPECT_EQ(soundsNamed("sounds/FreezeBreak.mp3"), 1);
     plainHitAtOrigin();
     EXPECT_TRUE(!z);
-    EXPECT_EQ(attempt->totalZombieScore(), 75);
+    EXPECT_EQ(attempt->totalZombieScore(), 125);
     EXPECT_EQ(kills.size(), 1u);
 }
 
@@ -141,7 +142,7 @@ TEST_F(ZombieTest, TheBigSawSkipsTheCureAndKillsAFrozenZombieToo) {
     engine::PhysicsWorld::bodyOf(big)->setSensor(true);
     runFor(500ms);
     EXPECT_TRUE(!infected && !frozen);
-    EXPECT_EQ(attempt->totalZombieScore(), 50 + 25);
+    EXPECT_EQ(attempt->totalZombieScore(), 50 + 25 + 50);  // the frozen one's freeze paid 50
     EXPECT_EQ(kills.size(), 2u);
 }
 

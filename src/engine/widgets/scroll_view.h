@@ -29,15 +29,15 @@ inline constexpr float kScrollTakeOver = 10;  // points a finger moves before th
 
 struct ScrollViewStyle {
     Vec2 size{480, 320};
-    std::optional<Vec2> scrollSize;  // the scrolled area; by default the content's own extent
+    std::optional<Vec2> scrollSize{};  // the scrolled area; by default the content's own extent
     bool horizontalScrollDisabled = false;
     bool verticalScrollDisabled = false;
     bool isBounceEnabled = true;
-    float friction = 0.972f;               // share of the speed kept each tick while gliding
-    std::optional<Color> backgroundColor;  // none: transparent, and it still takes touches
+    float friction = 0.972f;                 // share of the speed kept each tick while gliding
+    std::optional<Color> backgroundColor{};  // none: transparent, and it still takes touches
     float topPadding = 0, bottomPadding = 0, leftPadding = 0, rightPadding = 0;
-    Vec2 snapInterval;  // above zero: the view comes to rest on multiples of it
-    std::function<void(const ScrollEvent&)> listener;
+    Vec2 snapInterval{};  // above zero: the view comes to rest on multiples of it
+    std::function<void(const ScrollEvent&)> listener{};
 };
 
 class ScrollView : public Group {

@@ -1,0 +1,21 @@
+#pragma once
+// The angel: the one face the player must not hit. Anything that hits and every blast decides the
+// attempt at once: the angel dies, play freezes, and two seconds later it sends LevelDecided, lost.
+// A frozen
+// angel ignores everything until a hammer breaks its ice. It is no enemy and never counts a kill.
+#include "zombies/zombie.h"
+
+namespace gw {
+
+class Angel : public Zombie {
+public:
+    Angel(engine::DisplayContext& context, Attempt& play, engine::Vec2 at);
+
+    void collision(const engine::Contact& contact) override;
+
+private:
+    void lose(bool byBlast);
+    bool lost_ = false;
+};
+
+}  // namespace gw
