@@ -7,6 +7,8 @@
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
 #include "menus/screens.h"
+#include "results/openers.h"
+#include "social/screens.h"
 
 namespace gw {
 
@@ -23,6 +25,7 @@ void App::registerScenes() {
     levelPlay_.registerScenes(scenes);
     registerEconomyScenes(scenes, economy_);
     registerMenuScenes(scenes, menus_);
+    registerSocialScenes(scenes, social_, economy_);
 }
 
 void App::hookScripts() {
@@ -36,6 +39,8 @@ void App::hookScripts() {
     addPopupOpeners(game_);
     addEconomyOpeners(game_.openers, economy_);
     addMenuOpeners(game_.openers, menus_);
+    addResultOpeners(game_);
+    addSocialOpeners(game_.openers, social_, economy_);
     auto& hooks = game_.runtime.scriptHooks();
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {

@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "menus/menus.h"
 #include "play/level_scene.h"
+#include "social/social.h"
 
 namespace gw {
 
@@ -19,6 +20,7 @@ public:
     Game& game() { return game_; }
     Menus& menus() { return menus_; }
     Economy& economy() { return economy_; }
+    Social& social() { return social_; }
     LevelPlay& levelPlay() { return levelPlay_; }
 
 private:
@@ -27,7 +29,8 @@ private:
 
     Game game_;
     Economy economy_{game_};
-    Menus menus_{game_, economy_};
+    Social social_{game_};
+    Menus menus_{game_, economy_, social_};
     LevelPlay levelPlay_;
 };
 

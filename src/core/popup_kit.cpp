@@ -13,7 +13,7 @@ Guard::Guard(Scheduler& scheduler, std::optional<std::chrono::milliseconds> rear
     : scheduler_(scheduler), rearm_(rearm) {}
 
 bool Guard::take() {
-    if (!active_) return false;
+    if (!active_ || (gate_ && !gate_())) return false;
     active_ = false;
     if (rearm_)
         scheduler_.after(

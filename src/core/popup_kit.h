@@ -49,11 +49,18 @@ public:
     bool isActive() const { return active_; }
     // True when it was set: it is cleared, and the re-arm timer started.
     bool take();
+    // Sets it again now, for a guard whose owner decides when (a latch that one button holds
+    // for a while and another for good).
+    void release() { active_ = true; }
+    // A further condition a tap must meet, checked before the guard is taken: a refused tap
+    // neither acts nor sounds, and leaves the guard set.
+    void setGate(std::function<bool()> open) { gate_ = std::move(open); }
 
 private:
     engine::Scheduler& scheduler_;
     std::optional<std::chrono::milliseconds> rearm_;
     bool active_ = true;
+    std::function<bool()> gate_;
     engine::Lifetime lifetime_;  // the re-arm timer ends with the guard
 };
 

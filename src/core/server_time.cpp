@@ -8,6 +8,7 @@ namespace gw {
 const ServerTimeReply& ServerTime::request() {
     engine::HttpRequest ask{server_ + "/datekp.php", serverTimeTimeout, {{"Content-Type", "TEXT/PLAIN"}}};
     auto reply = http_.get(ask);
+    last_.answered = false;
     // A request that brings nothing changes nothing: the last reply, if any, still stands.
     if (!reply) {
         engine::log("no answer from the time server: {}", reply.error().message);
@@ -16,7 +17,9 @@ const ServerTimeReply& ServerTime::request() {
     } else {
         last_.serverTime = reply->body;
         // A reply that holds no time is never taken for one: the device's clock stands in.
-        last_.serverTimestamp = timeOf(reply->body).value_or(deviceSeconds(clock_));
+        const auto time = timeOf(reply->body);
+        last_.answered = time.has_value();
+        last_.serverTimestamp = time.value_or(deviceSeconds(clock_));
     }
     if (!last_.serverTime) last_.serverTimestamp = deviceSeconds(clock_);
     last_.deviceTimestamp = deviceSeconds(clock_);

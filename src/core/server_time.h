@@ -21,6 +21,7 @@ struct ServerTimeReply {
     std::optional<std::string> serverTime;  // the last reply's text, when one ever came
     DeviceSeconds serverTimestamp{};        // its time; the device's when there is none
     DeviceSeconds deviceTimestamp{};        // the device's clock as the request ended
+    bool answered = false;                  // this request brought a time
 };
 
 class ServerTime {

@@ -1,5 +1,7 @@
 #include "core/share_info.h"
 
+#include "engine/services/address.h"
+
 #include <fmt/format.h>
 
 namespace gw {
@@ -8,15 +10,6 @@ namespace {
 // The short-message service's page that starts a post with the given text.
 constexpr std::string_view messageShareAddress = "https://messages.example.com/share?text=";
 
-std::string percentEncoded(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '_' || c == '.' || c == '~';
-        out += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return out;
-}
 }  // namespace
 
 ShareInfo getGameInfo(const engine::Settings& settings) {
@@ -28,7 +21,7 @@ ShareInfo getGameInfo(const engine::Settings& settings) {
     info.shareText =
         fmt::format("I'm slicing zombies with saw blades in Gravewick. Come and play: {}", store);
     info.iconLink = settings.sharePicture;
-    info.messageShareLink = fmt::format("{}{}", messageShareAddress, percentEncoded(info.shareText));
+    info.messageShareLink = fmt::format("{}{}", messageShareAddress, engine::percentEncode(info.shareText));
     info.mailBody = fmt::format(
         "<html><body>I've been playing <b>Gravewick</b> and thought you would like it too.<br>"
         "Get it on the store: <a href=\"{0}\">{0}</a></body></html>",

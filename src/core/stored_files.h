@@ -49,6 +49,16 @@ struct KpData {
     std::optional<bool> isFollowed;
     std::optional<bool> invitedCount;
     std::optional<std::vector<std::string>> invitedFriends;
+    // The daily offers' clocks: when each last came round, by the time server and by the device,
+    // and whether it is taken (0: available again). The daily spin is 2 while it counts.
+    std::optional<std::string> ExtraChanceServerTime, ExtraChanceOSTime;
+    std::optional<std::string> BonusPowerServerTime, BonusPowerOSTime;
+    std::optional<std::string> ExtraEnergyServerTime, ExtraEnergyOSTime;
+    std::optional<std::string> spinServerTime, spinOSTime;
+    int ExtraChanceFlag = 0;
+    int BonusPowerFlag = 0;
+    int ExtraEnergyFlag = 0;
+    int spinFlag = 1;
 
     template <class V>
     void fields(V& v) {
@@ -72,15 +82,29 @@ struct KpData {
         v.flag("isFollowed", isFollowed);
         v.flag("invitedCount", invitedCount);
         v("invitedFriends", invitedFriends);
+        v("ExtraChanceServerTime", ExtraChanceServerTime);
+        v("ExtraChanceOSTime", ExtraChanceOSTime);
+        v("BonusPowerServerTime", BonusPowerServerTime);
+        v("BonusPowerOSTime", BonusPowerOSTime);
+        v("ExtraEnergyServerTime", ExtraEnergyServerTime);
+        v("ExtraEnergyOSTime", ExtraEnergyOSTime);
+        v("spinServerTime", spinServerTime);
+        v("spinOSTime", spinOSTime);
+        v("ExtraChanceFlag", ExtraChanceFlag);
+        v("BonusPowerFlag", BonusPowerFlag);
+        v("ExtraEnergyFlag", ExtraEnergyFlag);
+        v("spinFlag", spinFlag);
         v.created("goalTableCreated", 1);
-        for (const char* key :
-             {"ExtraChanceFlag", "BonusPowerFlag", "ExtraEnergyFlag", "spinDate", "spinUsed", "totalEntry"})
-            v.created(key, 0);
+        for (const char* key : {"spinDate", "spinUsed", "totalEntry"}) v.created(key, 0);
         v.created("totalSpin", 20);
-        v.created("spinFlag", 1);
         v.created("soundVolume", 1);
     }
 };
+
+// The three social tasks (follow, share, subscribe) are all done.
+inline bool socialTasksDone(const KpData& data) {
+    return (data.twFollowCount || data.isFollowed.value_or(false)) && data.twCount && data.youtubeSubscribed;
+}
 
 // "kp-gameData.txt": settings, launch count, progress marks, power unlocks, one-time flags.
 struct GameData {

@@ -68,11 +68,6 @@ void closeButton(Popup& popup, std::function<void()> before = {}) {
                  });
 }
 
-bool socialTasksOpen(const KpData& data) {
-    return (!data.twFollowCount && data.isFollowed.value_or(false) != true) || !data.twCount ||
-           !data.youtubeSubscribed;
-}
-
 struct ButtonLabels {
     Ref<Group> freeCoins;
     Ref<Text> time;
@@ -182,7 +177,7 @@ Group& timeStampView1(Economy& economy, std::function<void()> onChange, BonusCon
     layRow({&claim, &time, &unit}, lineAt, 4);
     amountBox(popup);
 
-    const bool video = socialTasksOpen(*game.saves.kpData);
+    const bool video = !socialTasksDone(*game.saves.kpData);
     auto& disabled =
         claimButton(popup, video ? Vec2{175, 222} : Vec2{240, 222}, popup.guard(std::nullopt), {});
     disabled.setEnabled(false);

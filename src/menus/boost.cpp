@@ -18,6 +18,7 @@
 #include "menus/pieces.h"
 #include "menus/scene_keys.h"
 #include "menus/unlock_rules.h"
+#include "social/game_service.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +57,7 @@ void Boost::create(const SceneEvent&) {
     highest_ = highestUnlockedLevel(*game_.saves.levelData);
     layPanel();
     strip_ = energyDisplay(menus_.economy, view(), true);
+    setNextButton(game_, false);
     tutorialApplied_ = fillPowerOffer(game_, level_);
     for (std::size_t i = 0; i < tilePowers.size(); ++i) layTile(tilePowers[i], tileX[i]);
     layPlay();
@@ -294,6 +296,7 @@ void Boost::videoReward() {
 void Boost::leave(bool withTransition) {
     game_.refunds.returnPrice(game_.powers);
     listening_ = false;
+    setNextButton(game_, true);  // the friend lists that may still be loading add nothing more
     game_.app.selectLevelFlag = SelectLevelFlag::current;
     scenes().gotoScene("selectLevel",
                        withTransition ? SceneOptions{.effect = Effect::CrossFade} : SceneOptions{});

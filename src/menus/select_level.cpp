@@ -14,6 +14,7 @@
 #include "menus/pieces.h"
 #include "menus/scene_keys.h"
 #include "menus/unlock_rules.h"
+#include "social/cross_promotion.h"
 
 #include <fmt/format.h>
 
@@ -101,6 +102,7 @@ void SelectLevel::create(const SceneEvent&) {
         });
     (void)home;
     strip_ = energyDisplay(menus_.economy, view());
+    displaySpotAd(menus_.social, view(), Vec2{74, 42});  // clear of the coin counter
 }
 
 void SelectLevel::layButton(int i, int level, int stars, bool open) {

@@ -18,6 +18,7 @@
 #include "menus/scene_keys.h"
 #include "menus/unlock_popup.h"
 #include "menus/unlock_rules.h"
+#include "social/cross_promotion.h"
 
 #include <fmt/format.h>
 
@@ -196,6 +197,7 @@ void TunnelMap::layButtons() {
     fold.setPosition(foldOut);
     picture(fold, "image/episode/Small-setting-icon.png", {0, 0}, Vec2{24, 24});
     freeCoinsButton(menus_.economy, view(), {55, 25}, BonusContext::menu);
+    displaySpotAd(menus_.social, view(), Vec2{30, 285});
 }
 
 void TunnelMap::toggleFoldOut() {

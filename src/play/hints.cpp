@@ -137,11 +137,12 @@ const HintRow* hintRowOf(int level) {
     return it == rows.end() ? nullptr : &*it;
 }
 
-}  // namespace
-
+// Level 5's hint belongs only to the start that unlocked the normal saw.
 bool hasHint(int level, bool unlockedNormalSaw) {
     return hintRowOf(level) && (level != kUnlockLevel || unlockedNormalSaw);
 }
+
+}  // namespace
 
 Hints::Hints(Level& level) : level_(level) {
     if (!hasHint(level.place.level, level.unlockedNormalSaw())) {

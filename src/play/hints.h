@@ -45,7 +45,4 @@ private:
     bool shown_ = false;  // faded in fully: the common close now listens
 };
 
-// Whether a start of `level` opens a hint: level 5's only at the start that unlocked the normal saw.
-bool hasHint(int level, bool unlockedNormalSaw);
-
 }  // namespace gw

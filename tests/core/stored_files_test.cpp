@@ -83,7 +83,12 @@ TEST_F(StoredFilesTest, AFirstLaunchCreatesEveryFileWithItsDefaults) {
         "DestroyDevilsFire":0,"DestroyDevilsSaw":0,"fireSaw":100,"laserSaw":100,"tripleShotSaw":100,
         "poisonSaw":100,"TNTBomb":100,"dontShowBragPopup":0})");
     gameData["lastReloadTime"] = deviceSeconds(clock).count();
-    EXPECT_EQ(jsonOf("kp-gameData.txt"), gameData);
+    // The tunnel map's other-games icon stores the product it shows, so that the next one differs.
+    json written = jsonOf("kp-gameData.txt");
+    EXPECT_GE(written.value("lastDisplayedAd", 0), 1);
+    EXPECT_LE(written.value("lastDisplayedAd", 0), 6);
+    written.erase("lastDisplayedAd");
+    EXPECT_EQ(written, gameData);
     EXPECT_EQ(jsonOf("kp-levelData.txt"),
               json::parse(R"([{"level":1},{"level":0},{"level":0},{"level":0}])"));
     EXPECT_EQ(jsonOf("goal-data.txt"), json::parse(R"({

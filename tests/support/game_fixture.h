@@ -40,6 +40,10 @@ protected:
     std::function<std::unique_ptr<engine::Http>()> makeHttp = [] {
         return std::make_unique<engine::OfflineHttp>();
     };
+    // The picture downloads and the web view the next launch gets; offline and the system's
+    // browser unless a test says otherwise.
+    std::function<std::unique_ptr<engine::PictureDownload>(const fs::path& temporary)> makePictureDownload{};
+    std::function<std::unique_ptr<engine::WebView>()> makeWebView{};
     engine::FixedReachability* reachability = nullptr;  // the running game's
     engine::Links::Opener openLink{};                   // the console's unless a test listens
 
@@ -81,6 +85,8 @@ protected:
         engine::Directories directories{documents, temp.path(), {ownResources, fs::path(GRAVEWICK_ASSETS)}};
         engine::Platform platform{clock, pictures, directories, seed};
         platform.http = makeHttp();
+        if (makePictureDownload) platform.pictureDownload = makePictureDownload(directories.temporary);
+        if (makeWebView) platform.webView = makeWebView();
         auto fixed = std::make_unique<engine::FixedReachability>(online);
         reachability = fixed.get();
         platform.reachability = std::move(fixed);

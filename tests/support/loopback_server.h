@@ -87,10 +87,18 @@ private:
             }
         }
     }
+    // Up to the blank line, and the body that its Content-Length announces.
     static std::string readRequest(int fd) {
         std::string request;
         char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
+        auto complete = [&request] {
+            const size_t end = request.find("\r\n\r\n");
+            if (end == std::string::npos) return false;
+            const size_t length = request.find("Content-Length: ");
+            if (length == std::string::npos || length > end) return true;
+            return request.size() >= end + 4 + std::stoul(request.substr(length + 16));
+        };
+        while (!complete()) {
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, 2000) <= 0) break;
             ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);

@@ -41,7 +41,7 @@ HttpFault faultOf(CURLcode code) {
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-Expected<HttpResponse, HttpError> performGet(const HttpRequest& request, const std::atomic<bool>* cancelled) {
+Expected<HttpResponse, HttpError> perform(const HttpRequest& request, const std::atomic<bool>* cancelled) {
     if (auto address = checkWebAddress(request.url); !address) {
         return unexpected(HttpError{HttpFault::badAddress, address.error()});
     }
@@ -57,6 +57,11 @@ Expected<HttpResponse, HttpError> performGet(const HttpRequest& request, const s
     char reason[CURL_ERROR_SIZE] = "";
     CURL* c = easy.get();
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    if (request.method == HttpMethod::post) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    }
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
@@ -75,7 +80,8 @@ Expected<HttpResponse, HttpError> performGet(const HttpRequest& request, const s
     CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
         std::string cause = reason[0] != '\0' ? reason : curl_easy_strerror(code);
-        return unexpected(HttpError{faultOf(code), fmt::format("GET {}: {}", request.url, cause)});
+        const char* verb = request.method == HttpMethod::post ? "POST" : "GET";
+        return unexpected(HttpError{faultOf(code), fmt::format("{} {}: {}", verb, request.url, cause)});
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
@@ -92,8 +98,8 @@ CurlHttp::~CurlHttp() {
     curl_global_cleanup();
 }
 
-Expected<HttpResponse, HttpError> CurlHttp::get(const HttpRequest& request) {
-    return performGet(request, nullptr);
+Expected<HttpResponse, HttpError> CurlHttp::send(const HttpRequest& request) {
+    return perform(request, nullptr);
 }
 
 CurlPictureDownload::CurlPictureDownload(std::filesystem::path temporaryDirectory,
@@ -128,7 +134,7 @@ void CurlPictureDownload::work(std::stop_token stop) {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        auto response = performGet({.url = job.url, .timeout = timeout_}, &cancelled_);
+        auto response = perform({.url = job.url, .timeout = timeout_}, &cancelled_);
         if (!response) {
             finish(job.id, unexpected(DownloadError{response.error().message}));
         } else if (response->status < 200 || response->status > 299) {

@@ -1,5 +1,5 @@
 #pragma once
-// HTTP through libcurl: the blocking GET, and picture downloads on a worker thread of their own.
+// HTTP through libcurl: blocking requests, and picture downloads on a worker thread of their own.
 // Only http and https are spoken, redirects included.
 #include "engine/services/http.h"
 #include "engine/services/picture_download.h"
@@ -18,7 +18,7 @@ public:
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
     ~CurlHttp() override;
-    Expected<HttpResponse, HttpError> get(const HttpRequest& request) override;
+    Expected<HttpResponse, HttpError> send(const HttpRequest& request) override;
 };
 
 // One download at a time, in the order asked; going away cancels the one under way.

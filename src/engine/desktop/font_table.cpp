@@ -21,6 +21,7 @@ constexpr std::array kRows{
     Row{"fonts/Roboto-Medium", {"Roboto-Medium.ttf", "Roboto-Medium.otf"}, 1},
     Row{"fonts/POETSENONE-REGULAR.OTF", {"CherryBomb-Regular.otf", "Dosis-Bold.otf"}, 1},
     Row{"fonts/TCCEB.TTF", {"CherryBomb-Regular.otf", "Dosis-ExtraBold.otf"}, 1},
+    Row{"Aller Display", {"CherryBomb-Regular.otf", "Dosis-ExtraBold.otf"}, 1},
 };
 constexpr Row kDefault{"", {"Roboto-Regular.ttf", "DejaVuSans.ttf"}, 1};
 

@@ -56,6 +56,8 @@ void Runtime::startServices() {
         p.pictureDownload = std::make_unique<OfflinePictureDownload>(p.directories.temporary);
     links_.emplace(p.openLink ? Links(p.openLink) : Links::console());
     ads_ = std::make_unique<HouseAdNetwork>(*stage_, scheduler_, p.ads);
+    webView_ = p.webView ? std::move(p.webView) : std::make_unique<SystemWebView>(*links_);
+    mail_ = std::make_unique<SystemMail>(*links_);
 
     if (const auto file = p.directories.findResource("settings.json")) {
         if (auto loaded = loadSettings(*file))
@@ -68,7 +70,7 @@ void Runtime::startServices() {
     device_.emplace(std::move(p.device));
     services_ = std::make_unique<Services>(Services{*p.http, *p.reachability, *p.pictureDownload, *links_,
                                                     *ads_, analytics_, socialNetwork_, gameService_,
-                                                    storeReview_, webView_, mail_, *device_, settings_});
+                                                    storeReview_, *webView_, *mail_, *device_, settings_});
 }
 
 Runtime::~Runtime() {

@@ -58,6 +58,7 @@ struct Platform {
     std::unique_ptr<Reachability> reachability{};        // offline when empty
     std::unique_ptr<PictureDownload> pictureDownload{};  // offline when empty
     Links::Opener openLink{};                            // written to the console when empty
+    std::unique_ptr<WebView> webView{};                  // the system's browser when empty
     HouseAdOptions ads{};
     DeviceInfo device{};  // a fixed desktop with no window unless the host says otherwise
     // Hears of each resource the game asked for and did not find (sounds, settings); pictures and
@@ -172,8 +173,8 @@ private:
     NoSocialNetwork socialNetwork_;
     NoGameService gameService_;
     NoStoreReview storeReview_;
-    NoWebView webView_;
-    NoMail mail_;
+    std::unique_ptr<WebView> webView_;
+    std::unique_ptr<Mail> mail_;
     std::optional<Device> device_;
     std::unique_ptr<Services> services_;
     ScriptHooks hooks_;

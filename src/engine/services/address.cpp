@@ -59,4 +59,13 @@ Expected<Scheme, std::string> checkAddress(std::string_view address, std::initia
     return known->first;
 }
 
+std::string percentEncode(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        const bool plain = std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+        out += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return out;
+}
+
 }  // namespace engine

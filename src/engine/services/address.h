@@ -16,6 +16,9 @@ enum class Scheme { http, https, mailto };
 // http and https, no blanks or control characters); otherwise one line saying why not.
 Expected<Scheme, std::string> checkAddress(std::string_view address, std::initializer_list<Scheme> allowed);
 
+// Percent-encoding of everything but letters, digits and "-._~", as addresses and forms want it.
+std::string percentEncode(std::string_view text);
+
 inline Expected<Scheme, std::string> checkWebAddress(std::string_view address) {
     return checkAddress(address, {Scheme::http, Scheme::https});
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A blocking HTTP GET with a time-out. Only http and https addresses are fetched.
+// Blocking HTTP requests (GET, or POST with a form body) with a time-out. Only http and https
+// addresses are fetched.
 #include "engine/base/expected.h"
 
 #include <chrono>
@@ -9,10 +10,14 @@
 
 namespace engine {
 
+enum class HttpMethod { get, post };
+
 struct HttpRequest {
     std::string url;
     std::chrono::milliseconds timeout{5000};  // for the whole exchange, connecting included
     std::vector<std::pair<std::string, std::string>> headers{};
+    HttpMethod method = HttpMethod::get;
+    std::string body{};  // sent with a POST
 };
 
 // Any status the server sent; a 404 is an answer, not an error.
@@ -38,13 +43,17 @@ struct HttpError {
 class Http {
 public:
     virtual ~Http() = default;
-    virtual Expected<HttpResponse, HttpError> get(const HttpRequest& request) = 0;
+    virtual Expected<HttpResponse, HttpError> send(const HttpRequest& request) = 0;
+    Expected<HttpResponse, HttpError> get(HttpRequest request) {
+        request.method = HttpMethod::get;
+        return send(request);
+    }
 };
 
 // For runs that must not reach out: every request fails as offline, at once.
 class OfflineHttp final : public Http {
 public:
-    Expected<HttpResponse, HttpError> get(const HttpRequest& request) override {
+    Expected<HttpResponse, HttpError> send(const HttpRequest& request) override {
         return unexpected(HttpError{HttpFault::offline, "no network in this run: " + request.url});
     }
 };

@@ -101,6 +101,10 @@ Expected<Settings, FileError> loadSettings(const std::filesystem::path& file) {
     read.secret("socialNetwork.appSecret", s.socialNetwork.appSecret);
     read.text("shortMessages.consumerKey", s.shortMessages.consumerKey);
     read.secret("shortMessages.consumerSecret", s.shortMessages.consumerSecret);
+    read.address("shortMessages.server", s.shortMessages.server);
+    read.address("shortMessages.callback", s.shortMessages.callback);
+    read.address("shortMessages.closeAddress", s.shortMessages.closeAddress);
+    read.address("shortMessages.profilePage", s.shortMessages.profilePage);
     return s;
 }
 

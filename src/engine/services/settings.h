@@ -54,6 +54,10 @@ struct Settings {
     struct {
         std::string consumerKey;
         Secret consumerSecret;
+        std::string server;        // where the sign-in and post addresses lie
+        std::string callback;      // where the service sends the player back after signing in
+        std::string closeAddress;  // the web view's way of saying it is done
+        std::string profilePage;   // the maker's own page there
     } shortMessages;
 };
 

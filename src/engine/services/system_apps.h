@@ -1,8 +1,12 @@
 #pragma once
 // What a phone would lend the game: the store's review prompt, a web view and a mail composer.
-// None exists on this system, and each says so rather than pretending.
+// A desktop has none of them. Its web view and mail composer hand the address to the system's
+// browser and mail program (through Links), which cannot tell the game what they load; the
+// review prompt says that there is none.
 #include "engine/base/expected.h"
+#include "engine/services/links.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +22,11 @@ public:
 
 class WebView {
 public:
+    // Asked before each page the view loads, the first included: true lets it load.
+    using Watch = std::function<bool(std::string_view address)>;
     virtual ~WebView() = default;
-    virtual Expected<void, std::string> open(std::string_view address) = 0;
+    virtual Expected<void, std::string> open(std::string_view address, Watch watch = {}) = 0;
+    virtual void close() = 0;
 };
 
 struct MailDraft {
@@ -39,18 +46,29 @@ public:
     bool request() override { return false; }
 };
 
-class NoWebView final : public WebView {
+// The system's browser in place of a web view: it opens the page and hears nothing more.
+class SystemWebView final : public WebView {
 public:
-    Expected<void, std::string> open(std::string_view) override {
-        return unexpected(std::string("there is no web view on this system"));
-    }
+    explicit SystemWebView(Links& links) : links_(links) {}
+    Expected<void, std::string> open(std::string_view address, Watch watch = {}) override;
+    void close() override {}
+
+private:
+    Links& links_;
 };
 
-class NoMail final : public Mail {
+// The system's mail program in place of a composer, through a "mailto:" address. A body marked
+// as HTML goes as its text, without the markup.
+class SystemMail final : public Mail {
 public:
-    Expected<void, std::string> compose(const MailDraft&) override {
-        return unexpected(std::string("there is no mail composer on this system"));
-    }
+    explicit SystemMail(Links& links) : links_(links) {}
+    Expected<void, std::string> compose(const MailDraft& draft) override;
+
+private:
+    Links& links_;
 };
+
+// The "mailto:" address of a draft.
+std::string mailtoAddress(const MailDraft& draft);
 
 }  // namespace engine

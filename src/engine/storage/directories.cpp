@@ -31,6 +31,12 @@ bool staysInside(const fs::path& relative) {
 std::optional<fs::path> Directories::findResource(std::string_view name) const {
     fs::path relative(name);
     if (!staysInside(relative)) return std::nullopt;
+    if (name.starts_with(temporaryFolder)) {
+        std::error_code ec;
+        fs::path candidate = temporary / fs::path(name.substr(temporaryFolder.size()));
+        if (!temporary.empty() && fs::is_regular_file(candidate, ec)) return candidate;
+        return std::nullopt;
+    }
     for (const auto& root : resources) {
         std::error_code ec;
         fs::path candidate = root / relative;

@@ -18,9 +18,12 @@ struct Directories {
     std::vector<std::filesystem::path> resources;
 
     // The first root that holds `name` (a relative path such as "levels/level-1.txt"). Names that
-    // are absolute or climb with ".." find nothing.
+    // are absolute or climb with ".." find nothing. A name under temporaryFolder is looked up in
+    // the temporary directory alone: the pictures the game has downloaded.
     std::optional<std::filesystem::path> findResource(std::string_view name) const;
 };
+
+inline constexpr std::string_view temporaryFolder = "temporary/";
 
 // What the documents directory depends on, read from the process environment by default.
 struct DataHome {

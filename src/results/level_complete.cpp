@@ -1,0 +1,123 @@
+#include "core/game.h"
+#include "engine/base/log.h"
+#include "engine/display/image.h"
+#include "engine/display/text.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scenes/scene_manager.h"
+#include "results/result_popups.h"
+
+#include <fmt/format.h>
+
+namespace gw {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr float kCoinX = 218;
+constexpr float kRewardY = 216;
+
+// Next's continuation, once any prompt has closed: the next level, through the tunnel map when a
+// tunnel must be opened first.
+void nextLevel(Game& game, const Ref<Group>& popup) {
+    const int finished = game.app.currLevel;
+    const NextRoute route =
+        nextLevelRoute(finished, game.app.currEpisode, game.app.UnlockEpisode, *game.saves.levelData);
+    ++game.app.currLevel;
+    if (popup) game.popups.close(*popup);
+    game.runtime.scenes().gotoScene(route == NextRoute::menu ? "menu" : "boost",
+                                    {.effect = Effect::CrossFade});
+}
+
+void next(const std::shared_ptr<ResultState>& state, const SocialPrompts& prompts) {
+    Game& game = state->game;
+    LevelHooks::call(state->hooks.clearParticles);
+    game.runtime.physics().start();
+    LevelHooks::call(state->hooks.destroy);
+    state->stopAnimations();
+    if (state->hooks.setRetryTouch) state->hooks.setRetryTouch(false);
+
+    const int level = game.app.currLevel;
+    auto& shown = game.app.GooglePlus;
+    const NextPrompt prompt =
+        nextPrompt(level, {.internet = game.app.internet,
+                           .rateUsCount = game.saves.kpData->rateUsCount,
+                           .fbCount = game.saves.kpData->fbCount,
+                           .promptedHere = std::find(shown.begin(), shown.end(), level) != shown.end(),
+                           .signedIn = game.services.gameService.signedIn()});
+    auto then = [&game, popup = state->group] { nextLevel(game, popup); };
+    if (prompt == NextPrompt::none || !prompts.beforeNextLevel) return then();
+    if (prompt != NextPrompt::reviewRequest) shown.push_back(level);
+    prompts.beforeNextLevel(prompt, then);
+}
+
+// After Home: the first of a run shows the cross-promotion popup, every later one an interstitial.
+void promoteOnHome(Game& game, const SocialPrompts& prompts) {
+    switch (homePromotion(game.saves.inAppData->showSpotAd, game.ads.isLoaded(AdKind::interstitial))) {
+        case HomePromotion::interstitial: game.ads.showInterstitial(); break;
+        case HomePromotion::otherGames:
+            game.saves.inAppData.edit().showSpotAd = true;
+            log("Data write : spotad 1");
+            if (prompts.otherGames) prompts.otherGames();
+            break;
+        case HomePromotion::nothing: break;
+    }
+}
+
+}  // namespace
+
+Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks,
+                       const SocialPrompts& prompts) {
+    ResultPopup result(game, "levelCompScreen", hooks);
+    result.open(Sound::levelCompleteSound, true);
+    Popup& popup = result.kit();
+    popup.backdrop(1);
+    result.interstitialTurn();
+    const int level = game.app.currLevel;
+    if (level + 1 > game.saves.gameData->userCurrLevel) game.saves.gameData.edit().userCurrLevel = level + 1;
+
+    popup.panel("image/boosts/bg.png", {240, 168}, {341, 282});
+    popup.titlePlate({240, 42});
+    popup.title(fmt::format("Level {} Completed", level), 0.4f);
+    popup.text("You Killed All Zombies!", 12, kResultCream, {240, 137});
+    if (f.stars < 3) {
+        popup.picture("image/levelcomp/back_massage.png", {240, 244}, Vec2{303, 21});
+        popup.text("Use Minimum Saws To Get 3 Stars!", 11, kResultAqua, {240, 244});
+    }
+
+    const auto state = result.state();
+    result.leaveButton({"", "image/boosts/home.png", {86, 43}, {41, 40}}, [state, prompts] {
+        state->leave({"menu", [&app = state->game.app] { app.selectLevelFlag = SelectLevelFlag::current; }});
+        promoteOnHome(state->game, prompts);
+    });
+    result.leaveButton({"Replay", "image/quit/yes.png", {190, 284}, {83, 41}, 0.95f, 0.6f}, [state] {
+        if (state->hooks.setRetryTouch) state->hooks.setRetryTouch(true);
+        state->leave({"boost", {}});
+    });
+    result.leaveButton({"Next", "image/quit/no.png", {290, 284}, {83, 41}, 0.95f, 0.6f},
+                       [state, prompts] { next(state, prompts); });
+
+    result.stars(f.stars, {{{190, 97}, {240, 97}, {290, 97}}, {44, 45}, {45, 43}});
+    result.rowLabel("HIGHSCORE", {122, 162});
+    result.rowLabel("SCORE", {122, 189});
+    result.rowLabel("REWARD", {122, kRewardY});
+    popup.picture("image/boosts/add_up_back.png", {320, 162}, Vec2{83, 18});
+    popup.picture("image/boosts/add_up_back.png", {320, 189}, Vec2{83, 18});
+    auto& high = result.figure("", {320, 162});
+    auto& score = result.figure("", {320, 189});
+    const RewardRow reward = result.rewardRow({.coin = {kCoinX, kRewardY}}, "", std::to_string(f.gemsWon),
+                                              energyText(f.energyBack));
+
+    if (isNewHighScore(f)) result.newBestBadge({352, 96});
+    result.count(score, {.target = f.score, .divisor = 20, .soundFrom = 16});
+    result.count(high, {.target = highScoreTarget(f), .divisor = 20});
+    // The coins of a won level are paid twice, and the figure says so; the row is laid out for it.
+    result.count(*reward.coins, {.target = f.coinsWon, .divisor = 10, .show = [](Text& label, int value) {
+                                     label.setText(value > 0 ? grouped(value) + " x 2" : "0");
+                                 }});
+    result.shopButton().toFront();
+    return result.push([state] { state->backToLevelSelection(); });
+}
+
+}  // namespace gw

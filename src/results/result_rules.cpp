@@ -1,0 +1,75 @@
+#include "results/result_rules.h"
+
+#include "core/game.h"
+#include "engine/base/random.h"
+#include "world/level_outcome.h"
+
+#include <algorithm>
+
+namespace gw {
+
+int highScoreTarget(const WinFigures& f) {
+    return std::max(f.score, f.previousBest);
+}
+
+bool isNewHighScore(const WinFigures& f) {
+    return f.score > f.previousBest && f.previousBest > 0 && f.previousBestTime > 0;
+}
+
+std::string energyText(int energyBack) {
+    return energyBack == 1 ? "+1" : "0";
+}
+
+int counterStep(int target, int divisor, engine::Random& random) {
+    const int most = divisor > 0 ? target / divisor : target;
+    return std::max(1, random.uniformInt(0, std::max(0, most)));
+}
+
+bool takeInterstitialTurn(int& levelAttempts) {
+    if (levelAttempts < 2) return false;
+    levelAttempts = 0;
+    return true;
+}
+
+NextPrompt nextPrompt(int finishedLevel, const PromptState& s) {
+    switch (finishedLevel) {
+        case 12:
+        case 27: return s.internet && !s.rateUsCount ? NextPrompt::reviewRequest : NextPrompt::none;
+        case 22:
+        case 51:
+            // Only a social-network login sets fbCount, so in practice the prompt comes offline.
+            if (!s.fbCount && s.internet) return NextPrompt::none;
+            if (s.promptedHere) return NextPrompt::none;
+            return s.signedIn ? NextPrompt::plusOne : NextPrompt::signIn;
+        default: return NextPrompt::none;
+    }
+}
+
+NextRoute nextLevelRoute(int finishedLevel, int currEpisode, bool unlockEpisode, const LevelData& progress) {
+    const bool lastOfTunnel = finishedLevel == kLevelsPerTunnel * currEpisode;
+    const bool nextLocked =
+        currEpisode >= 1 && currEpisode < kTunnelCount && progress.tunnel(currEpisode + 1) == 0;
+    return unlockEpisode || (lastOfTunnel && nextLocked) ? NextRoute::menu : NextRoute::boost;
+}
+
+HomePromotion homePromotion(bool showSpotAd, bool interstitialLoaded) {
+    if (!showSpotAd) return HomePromotion::otherGames;
+    return interstitialLoaded ? HomePromotion::interstitial : HomePromotion::nothing;
+}
+
+bool failOffersNext(int currLevel, const LevelData& progress) {
+    return currLevel < highestUnlockedLevel(progress.level) && currLevel < kLevelCount;
+}
+
+EnergyRefill afterLostAttempt(EnergyRefill flag, int energy) {
+    return energy == 0 && flag == EnergyRefill::used ? EnergyRefill::usedAndRanOut : flag;
+}
+
+void countLostAttempt(Game& game) {
+    const EnergyRefill refill = afterLostAttempt(game.saves.kpData->energyRefillFlag, game.wallet.energy());
+    if (refill != game.saves.kpData->energyRefillFlag) game.saves.kpData.edit().energyRefillFlag = refill;
+    if (++game.saves.goalData.edit().energyCount == kLostAttemptsGoal)
+        game.goals.unlockGoal(Goal::attemptsGivenUp);
+}
+
+}  // namespace gw

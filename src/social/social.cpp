@@ -1,0 +1,7 @@
+#include "social/social.h"
+
+namespace gw {
+
+Social::Social(Game& g) : game(g), pictures(g), share(g) {}
+
+}  // namespace gw
