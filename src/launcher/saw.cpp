@@ -70,6 +70,12 @@ constexpr int kWeaponStockBonus = 100;
 constexpr int kBigSawZombieBonus = 100;
 constexpr float kSparkForce = 2;
 
+// What the weapon-stock and big-saw bonuses pay for: a zombie's body. The exploding and fortune
+// zombies wear their name on the face, not on the body the saw meets, so the bonus passes them by.
+bool zombieBody(const Tags& tags) {
+    return tags.name == Name::zombie && tags.type1 != Type1::exploding && tags.type1 != Type1::fortune;
+}
+
 engine::BodyDef bodyFor(const SawLook& look) {
     engine::BodyDef def{.shape = engine::shape::Circle{look.big ? kBigRadius : kNormalRadius},
                         .density = look.big ? 0.5f : 2.f,
@@ -154,7 +160,7 @@ void Saw::collision(const engine::Contact& contact) {
     LevelObject* other = levelObjectOf(contact.other);
     if (!other) return;
     payFirstContact(*other);
-    if (fromWeaponStock() && other->tags.name == Name::zombie) attempt.addScore(kWeaponStockBonus);
+    if (fromWeaponStock() && zombieBody(other->tags)) attempt.addScore(kWeaponStockBonus);
 
     const bool visibleGhost = other->tags.type1 == Type1::ghost && contact.other.alpha() > 0;
     if (kind_ == SawKind::spike &&
@@ -179,8 +185,10 @@ void Saw::payFirstContact(LevelObject& other) {
 }
 
 void Saw::bigSawHit(LevelObject& other) {
-    if (other.tags.name == Name::zombie)
+    if (zombieBody(other.tags))
         attempt.addScore(kBigSawZombieBonus);
+    else if (other.tags.name == Name::zombie)
+        return;
     else if (other.tags.name != Name::laserAnim)
         other.breakApart();  // what breaks, into what, is the object's own
 }

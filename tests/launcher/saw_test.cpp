@@ -4,6 +4,8 @@
 #include "objects/wall.h"
 #include "support/level_fixture.h"
 #include "world/blast.h"
+#include "world/level_records.h"
+#include "zombies/make_zombie.h"
 #include "zombies/normal_zombie.h"
 #include "zombies/zombie.h"
 
@@ -103,6 +105,25 @@ TEST_F(SawTest, OnlyAWeaponSawFromTheStockPaysAHundredForAZombie) {
         EXPECT_EQ(attempt->totalZombieScore() - before, c.score)
             << (c.added ? sawKindName(*c.added) : "tray");
         if (s) s->retire();
+    }
+}
+
+TEST_F(SawTest, TheExplodingAndFortuneZombiesEarnNoStockBonusForTheirBodyHasNoName) {
+    struct Case {
+        ZombieKind kind;
+        int score;  // what the kill pays alone
+    };
+    for (const Case c : {Case{ZombieKind::exploding, 50}, Case{ZombieKind::fortune, 400}}) {
+        const int before = attempt->totalZombieScore();
+        ZombieRecord record;
+        record.kind = c.kind;
+        record.type = std::string(zombieKindRow(c.kind).type);
+        place(makeZombie(runtime().display(), *attempt, record));
+        engine::Ref<Saw> s = saw(SawKind::normal, {-60, 0}, {600, 0}, SawKind::normal);
+        runFor(600ms);
+        EXPECT_EQ(attempt->totalZombieScore() - before, c.score) << zombieKindRow(c.kind).type;
+        if (s) s->retire();
+        runFor(600ms);
     }
 }
 
