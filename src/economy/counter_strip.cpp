@@ -7,6 +7,7 @@
 #include "economy/economy.h"
 #include "economy/ink.h"
 #include "economy/layout.h"
+#include "engine/display/shapes.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
 
@@ -21,6 +22,7 @@ constexpr float stripY = 16;
 constexpr Vec2 boxSize{90, 26};
 constexpr Vec2 plusSize{22, 22};
 constexpr float coinsX = 150, gemsX = 262, energyX = 374;
+constexpr float countdownY = 38;  // the countdown stands under the energy box
 // The numbers stand between a box's icon and its plus sign, shrinking to fit there.
 constexpr float numberOffset = 7, numberRoom = 52;
 
@@ -59,8 +61,14 @@ CounterStrip::CounterStrip(DisplayContext& context, Economy& economy, bool cover
         &addBalanceLabel(game, *this, Currency::coins, {coinsX + numberOffset, stripY}, menuLabelScale);
     gemstext = &addBalanceLabel(game, *this, Currency::gems, {gemsX + numberOffset, stripY}, menuLabelScale);
     energytext = &counterLabel(*this, energyX);
+    // A dark plate under the countdown keeps it readable over whatever screen lies below.
+    auto& plate = add<Rectangle>(68.f, 16.f, 8.f);
+    plate.setFillColor(Color::rgb255(28, 18, 38));
+    plate.setAlpha(0.75f);
+    plate.setPosition({energyX, countdownY});
+    plate.setVisible(false);
     remainingTime = &add<Text>("", TextStyle{std::string(fontName), 12, TextAlign::Center});
-    remainingTime->setPosition({energyX, 38});
+    remainingTime->setPosition({energyX, countdownY});
     redraw();
 
     game.runtime.events().listen(
@@ -69,9 +77,11 @@ CounterStrip::CounterStrip(DisplayContext& context, Economy& economy, bool cover
             if (change.energy > 0) dropOutOfEnergyMarks();
         },
         lifetime());
-    CountdownLabel label{[label = Ref<Text>(*remainingTime)](const std::optional<std::string>& text) {
-                             if (!label) return;
+    CountdownLabel label{[label = Ref<Text>(*remainingTime),
+                          plate = Ref<Rectangle>(plate)](const std::optional<std::string>& text) {
+                             if (!label || !plate) return;
                              label->setVisible(text.has_value());
+                             plate->setVisible(text.has_value() && !text->empty());
                              if (text) label->setText(*text);
                          },
                          lifetime().watch()};

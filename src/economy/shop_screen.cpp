@@ -135,10 +135,12 @@ void ShopScreen::buildTab(Page& p, Group& parent, float y) {
         .setPosition({40, y - 10});
     const std::string name = coins ? "Coins" : "Gems";
     auto& normal = parent.add<BitmapText>(std::string(btnfont), name, TextAlign::Center);
-    normal.setScale(0.7f);
+    // Both looks of the label stay inside the tab's highlight.
+    constexpr float labelRoom = 54;
+    normal.setScale(fitScale(normal.width(), 0.7f, labelRoom));
     normal.setPosition({40, y + 18});
     auto& selected = parent.add<BitmapText>("inAppPriceFont", name, TextAlign::Center);
-    selected.setScale(0.5f);
+    selected.setScale(fitScale(selected.width(), 0.5f, labelRoom));
     selected.setPosition({40, y + 18});
     p.normalLabel = normal;
     p.selectedLabel = selected;

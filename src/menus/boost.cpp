@@ -64,7 +64,7 @@ void Boost::create(const SceneEvent&) {
     if (hasVideoOffer(level_)) layVideo();
     panel_->add<GuardedButton>(
         ButtonLook{
-            .label = {}, .picture = "image/levelcomp/close.png", .centre = {395, 55}, .size = {41, 40}},
+            .label = {}, .picture = "image/levelcomp/close.png", .centre = {398, 68}, .size = {41, 40}},
         Guard::make(game_.runtime.scheduler(), std::nullopt), [this] {
             game_.playSound(Sound::tapSound);
             leave(true);

@@ -80,7 +80,7 @@ void SelectLevel::create(const SceneEvent&) {
     for (int p = 1; p <= 2; ++p)
         dots_.at(static_cast<std::size_t>(p - 1)) =
             picture(view(), fmt::format("image/levelSelection/theme-{}/bottom-holl.png", tunnel_),
-                    {190 + 25.f * p, 305});
+                    {190 + 25.f * p, 310});
     marker_ = picture(view(), fmt::format("image/levelSelection/theme-{}/bottom-holl_with-hill.png", tunnel_),
                       dots_.at(static_cast<std::size_t>(page_ - 1))->position());
 

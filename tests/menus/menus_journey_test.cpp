@@ -197,7 +197,7 @@ TEST_F(MenusJourney, PowersArePaidForAndPaidBackOnCloseAndWhileAway) {
     runtime().resume();
     tick();
     EXPECT_EQ(game().wallet.coins(), 100);
-    tap({395, 55});  // Close
+    tap({398, 68});  // Close
     runUntilScene("selectLevel");
     EXPECT_EQ(game().wallet.coins(), 600);
     EXPECT_EQ(game().app.selectLevelFlag, SelectLevelFlag::current);
