@@ -132,8 +132,7 @@ void Level::unload() {
 }
 
 ArrowHooks Level::launcherHooks() {
-    return {.outOfShots =
-                [this](OutOfShots how) { openOutOfShots(*this, how); },
+    return {.outOfShots = [this](OutOfShots how) { openOutOfShots(*this, how); },
             .setLevelButtonsActive =
                 [this](bool active) {
                     if (buttons_) buttons_->setActive(active);

@@ -89,9 +89,8 @@ LevelHooks levelHooks(Level& level) {
     hooks.gameOver = on([](Level& l) {
         if (!l.destroyed()) l.attempt().events().send(LevelDecided{.won = false});
     });
-    hooks.giveSawsOnRescue = on([](Level& l, RescueSaws saws) {
-        if (l.destroyed()) return;
-        l.rescue().giveSawsOnRescue(saws == RescueSaws::gemsPurchase ? Rescue::gemsPurchase : Rescue::watchVideo);
+    hooks.giveSawsOnRescue = on([](Level& l, Rescue why) {
+        if (!l.destroyed()) l.rescue().giveSawsOnRescue(why);
     });
     hooks.pulsePauseButton = on([](Level& l) {
         if (!l.destroyed()) l.buttons().pulsePause();

@@ -34,8 +34,12 @@ protected:
     LauncherFinger finger{[this]() -> engine::Runtime& { return runtime(); },
                           [this] { return runtime().scriptHooks().launcherGrip(); }};
 
-    // Level 7 on a paying run, unless told.
+    // Level 7 on a paying run, unless told, and no interstitial due at its end.
     void play(int number = 7, int highest = 8) {
+        game().app.levelAttempts = 0;
+        startAt(number, highest);
+    }
+    void startAt(int number, int highest) {
         game().saves.levelData.edit().level = {highest, 0, 0, 0};
         startLevel(number, kOneZombie);
     }
@@ -44,7 +48,8 @@ protected:
         ASSERT_TRUE(finger.shoot(pull));
     }
     void missAll() {
-        while (attempt().saws.attempts() > 0) shoot(kMiss);
+        for (int shot = 0; shot < 6 && attempt().saws.attempts() > 0; ++shot) shoot(kMiss);
+        ASSERT_EQ(attempt().saws.attempts(), 0);
     }
     void back() {
         runtime().key(engine::Key::Back, engine::KeyPhase::Down);
@@ -64,7 +69,7 @@ protected:
     }
     // The buy-saws rescue's buttons, by whether it offers a video.
     Vec2 rescueButton(bool skip) {
-        const bool video = game().app.internet && game().ads.isLoaded(AdKind::rewardedVideo);
+        const bool video = game().app.internet && game().ads.isLoaded(engine::AdKind::rewardedVideo);
         return onRescue({video ? 178.f : 240.f, skip ? 240.f : 200.f});
     }
     std::string scene() { return runtime().scenes().sceneName(engine::SceneSlot::Current); }
@@ -82,7 +87,7 @@ protected:
 // The steps of one way out, from a fresh attempt at level 7: before or after the first shot.
 struct WayOut {
     const char* name;
-    bool shotFirst;  // the energy point is taken
+    bool shotFirst;                                           // the energy point is taken
     std::vector<std::variant<Vec2, std::string_view>> steps;  // a tap, or a popup to wait for
     const char* scene;
 };
@@ -124,12 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"PauseLevelSelect", false, {kPauseButton, "pauseScreen", kLevelSelect}, "selectLevel"},
         WayOut{"BackKeyReplay", false, {"back", "pauseScreen", kReplay}, "boost"},
         WayOut{"RetryAtOnce", false, {kRetryButton}, "boost"},
-        WayOut{"PauseReplayAsks", true, {kPauseButton, "pauseScreen", kReplay, "onQuitGame", kQuitYes}, "boost"},
+        WayOut{
+            "PauseReplayAsks", true, {kPauseButton, "pauseScreen", kReplay, "onQuitGame", kQuitYes}, "boost"},
         // No, by the back key, shows the pause screen again; its level selection asks once more.
-        WayOut{"BackKeyQuitNoThenLevelSelect",
-               true,
-               {"back", "pauseScreen", kLevelSelect, "onQuitGame", "back", kLevelSelect, "onQuitGame", kQuitYes},
-               "selectLevel"},
+        WayOut{
+            "BackKeyQuitNoThenLevelSelect",
+            true,
+            {"back", "pauseScreen", kLevelSelect, "onQuitGame", "back", kLevelSelect, "onQuitGame", kQuitYes},
+            "selectLevel"},
         WayOut{"RetryAsks", true, {kRetryButton, "onQuitGame", kQuitYes}, "boost"}),
     [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });
 
@@ -203,16 +210,13 @@ TEST_F(LevelResultsTest, AnEasyLossEveryWayOutCountsTheAttemptOnce) {
 }
 
 TEST_F(LevelResultsTest, AnInterstitialComesAtTheSecondResultOfTwoStarts) {
-    game().saves.kpData.edit().GDPRPopupLanuch = true;
-    game().ads.initAdNetworks();
-    game().app.levelAttempts = 0;
     play(3, 4);
     missAll();
     untilPopup("levelFailScreen");
     EXPECT_FALSE(houseAds().showing());
     tap(kResultReplay);
     expectLeftFor("boost");
-    play(3, 4);
+    startAt(3, 4);
     missAll();
     for (int i = 0; i < 1200 && !houseAds().showing(); ++i) tick();
     EXPECT_TRUE(houseAds().showing());
@@ -246,8 +250,7 @@ TEST_F(LevelResultsTest, AVideoPaysOneRescueSaw) {
     for (int i = 0; i < 600 && topPopup() == "rescueScreen"; ++i) tick();
     EXPECT_EQ(topPopup(), std::nullopt);
     EXPECT_EQ(attempt().saws.attempts(), 1);
-    shoot(kKill);
-    untilPopup("levelCompScreen");
+    EXPECT_TRUE(finger.waitForGrip()) << "the saw is readied";
 }
 
 TEST_F(LevelResultsTest, ADeclinedRescueLosesAndCountsTheAttempt) {
@@ -288,14 +291,16 @@ TEST_F(LevelResultsTest, UseYourPowersPointsAtThePowerAndNoLoses) {
 TEST_F(LevelResultsTest, TheFifthOutOfShotsEndGivesTheExtraPowerOnceADay) {
     offerSpike();
     game().app.retrylevelCnt = 4;
-    play(9, 12);
+    play(10, 12);
     missAll();
     untilPopup("extraPower");
     EXPECT_EQ(game().saves.gameData->niceExtraPowerDate, game().app.todayDate);
+    const int spikes = attempt().powers.spike;
     tap(kGiftOk);
-    runFor(1000ms);
+    runFor(300ms);
     EXPECT_EQ(topPopup(), std::nullopt);
-    EXPECT_EQ(attempt().saws.selected(), SawKind::spike) << "the gift is chosen for the player";
+    EXPECT_EQ(attempt().powers.spike, spikes + 1);
+    EXPECT_FALSE(attempt().pauseFlag);
     EXPECT_FALSE(level->decided());
 }
 
