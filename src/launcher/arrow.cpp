@@ -80,6 +80,12 @@ void Arrow::resumeTurnTimer() {
     parts_->turn.resumeTurnTimer();
 }
 
+void Arrow::removeHint() {
+    engine::Ref<engine::DisplayObject>& banner = parts_->context.banner;
+    if (banner) banner->removeSelf();
+    banner.reset();
+}
+
 std::optional<engine::LauncherGrip> Arrow::grip() const {
     const ArrowContext& context = parts_->context;
     engine::Group* world = context.world();

@@ -60,6 +60,9 @@ public:
     void pauseTurnTimer();
     void resumeTurnTimer();
 
+    // The slide-out hint banner, when it shows, goes for good.
+    void removeHint();
+
     // Where a script's `shoot` grabs the holder, while the launcher takes a touch.
     std::optional<engine::LauncherGrip> grip() const;
 

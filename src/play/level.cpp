@@ -15,6 +15,7 @@
 #include "play/kill_counting.h"
 #include "play/level_buttons.h"
 #include "play/level_end.h"
+#include "play/level_results.h"
 #include "play/level_skip.h"
 #include "play/power_buttons.h"
 #include "play/rescue_tray.h"
@@ -131,11 +132,7 @@ void Level::unload() {
 }
 
 ArrowHooks Level::launcherHooks() {
-    return {.outOfShots =
-                [this](OutOfShots) {
-                    // Until the rescue and gift popups are in, every end out of saws is a loss.
-                    attempt_->events().send(LevelDecided{.won = false});
-                },
+    return {.outOfShots = [this](OutOfShots how) { openOutOfShots(*this, how); },
             .setLevelButtonsActive =
                 [this](bool active) {
                     if (buttons_) buttons_->setActive(active);

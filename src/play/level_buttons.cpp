@@ -7,7 +7,7 @@
 #include "launcher/arrow.h"
 #include "play/hud.h"
 #include "play/level.h"
-#include "play/level_popups.h"
+#include "play/level_results.h"
 #include "world/attempt.h"
 
 namespace gw {
@@ -53,7 +53,7 @@ void LevelButtons::onRetryTouch() {
         // Leaving now costs the energy point already taken: the player is asked over a still world.
         game.runtime.physics().pause();
         attempt.pauseFlag = true;
-        popIn(quitConfirmation(level_));
+        openQuitConfirmation(level_);
         return;
     }
     level_.leave(LevelExit::retry);  // the powers are paid back on the way

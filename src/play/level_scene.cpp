@@ -9,7 +9,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "play/level.h"
-#include "play/result_stand_ins.h"
+#include "play/level_results.h"
 #include "world/attempt.h"
 
 #include <fmt/format.h>
@@ -98,10 +98,7 @@ void LevelScene::create(const SceneEvent&) {
     auto file = LevelFile::read(*path, name);
     if (!file) return refuse(file.error());
 
-    LevelPopups popups{
-        .pause = [this] { openPauseStandIn(*level_); },
-        .result = [this](const LevelOutcome& outcome) { openResultStandIn(*level_, outcome); }};
-    level_ = std::make_unique<Level>(game_, economy_, view(), std::move(*file), std::move(popups));
+    level_ = std::make_unique<Level>(game_, economy_, view(), std::move(*file), resultPopups(game_, level_));
     play_.level_ = level_.get();
 }
 

@@ -8,7 +8,7 @@
 #include "launcher/arrow.h"
 #include "play/level.h"
 #include "play/level_buttons.h"
-#include "play/level_popups.h"
+#include "play/level_results.h"
 #include "play/level_skip.h"
 #include "play/saw_source.h"
 #include "world/attempt.h"
@@ -71,7 +71,7 @@ void PowerButtons::intake() {
         }
         counts.of(*rows[index(chosen.power)].kind) = qty;  // chosen twice gives the same count
         if (chosen.power == Power::spike || chosen.power == Power::bigSaw)
-            popIn(freePowerPopup(level_, chosen.power));
+            openFreePower(level_, chosen.power);
     }
 }
 

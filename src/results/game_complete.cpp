@@ -32,7 +32,7 @@ void rateUs(const std::shared_ptr<ResultState>& state) {
 }  // namespace
 
 Group& gameCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks) {
-    ResultPopup result(game, "gameCompScreen", hooks);
+    ResultScreen result(game, "gameCompScreen", hooks);
     result.open(Sound::levelCompleteSound, true);
     Popup& popup = result.kit();
     popup.backdrop(0.9f);

@@ -69,7 +69,7 @@ void promoteOnHome(Game& game, const SocialPrompts& prompts) {
 
 Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks,
                        const SocialPrompts& prompts) {
-    ResultPopup result(game, "levelCompScreen", hooks);
+    ResultScreen result(game, "levelCompScreen", hooks);
     result.open(Sound::levelCompleteSound, true);
     Popup& popup = result.kit();
     popup.backdrop(1);

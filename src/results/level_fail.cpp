@@ -10,7 +10,7 @@ namespace gw {
 using namespace engine;
 
 Group& levelFailScreen(Game& game, const LossFigures& f, const LevelHooks& hooks) {
-    ResultPopup result(game, "levelFailScreen", hooks);
+    ResultScreen result(game, "levelFailScreen", hooks);
     result.open(Sound::levelFailSound, false);
     // Counted once the attempt is torn down, so that nothing of the level writes over it.
     countLostAttempt(game);

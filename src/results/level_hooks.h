@@ -2,6 +2,8 @@
 // What the popups over a level need of the level itself. The popups never name the level's
 // classes: the level fills these hooks when it opens one, and a hook left empty does nothing, so
 // every popup can also be opened on its own, over any scene.
+#include "world/saw_queue.h"
+
 #include <functional>
 #include <optional>
 
@@ -24,10 +26,6 @@ struct TurnFlags {
     std::optional<bool> hudButtonsActive{};  // `isActive` of the HUD's retry and pause buttons
     bool operator==(const TurnFlags&) const = default;
 };
-
-// The saws a rescue hands over: three for gems (hammer saws once the hammer is unlocked, else
-// normal ones), one normal saw for a video.
-enum class RescueSaws { gemsPurchase, watchVideo };
 
 // The HUD's powers in stock for this attempt.
 struct PowerStock {
@@ -54,7 +52,7 @@ struct LevelHooks {
     // The attempt is lost: the level logic shows the level-fail popup.
     std::function<void()> gameOver;
     // The rescue saws replace the tray and a launcher is readied with them.
-    std::function<void(RescueSaws)> giveSawsOnRescue;
+    std::function<void(Rescue)> giveSawsOnRescue;
     // The pause button pulses until a saw is readied again.
     std::function<void()> pulsePauseButton;
     std::function<PowerStock()> powers;

@@ -76,7 +76,7 @@ struct BuySaws : std::enable_shared_from_this<BuySaws> {
         hooks.flags(rescueFlags(RescueAnswer::bought));
         game.runtime.physics().start();
         game.runtime.events().send(Resume{});
-        if (hooks.giveSawsOnRescue) hooks.giveSawsOnRescue(RescueSaws::gemsPurchase);
+        if (hooks.giveSawsOnRescue) hooks.giveSawsOnRescue(Rescue::gemsPurchase);
     }
     // Waits on `opened`: however it closes, the rescue counts again (or buys, after the shop).
     void waitOn(Group& opened) {
@@ -152,7 +152,7 @@ struct BuySaws : std::enable_shared_from_this<BuySaws> {
             LevelHooks::call(hooks.pulsePauseButton);
         game.runtime.events().send(Resume{});
         locked = false;
-        if (hooks.giveSawsOnRescue) hooks.giveSawsOnRescue(RescueSaws::watchVideo);
+        if (hooks.giveSawsOnRescue) hooks.giveSawsOnRescue(Rescue::watchVideo);
     }
     void onAdClosed() {
         locked = false;

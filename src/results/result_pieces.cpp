@@ -92,12 +92,12 @@ void ResultState::backToLevelSelection() {
     leave({"selectLevel", [&app = game.app] { app.selectLevelFlag = SelectLevelFlag::current; }});
 }
 
-ResultPopup::ResultPopup(Game& game, std::string name, const LevelHooks& hooks)
+ResultScreen::ResultScreen(Game& game, std::string name, const LevelHooks& hooks)
     : popup_(game, std::move(name)),
       state_(std::make_shared<ResultState>(
           ResultState{game, hooks, popup_.group(), popup_.guard(std::nullopt)})) {}
 
-void ResultPopup::open(Sound sound, bool resetRetryCount) {
+void ResultScreen::open(Sound sound, bool resetRetryCount) {
     Game& game = state_->game;
     if (resetRetryCount) game.app.retrylevelCnt = 0;
     state_->hooks.flags({.doNotCall = true, .retryAnimStarted = false});
@@ -106,30 +106,30 @@ void ResultPopup::open(Sound sound, bool resetRetryCount) {
     LevelHooks::call(state_->hooks.destroy);
 }
 
-void ResultPopup::interstitialTurn() {
+void ResultScreen::interstitialTurn() {
     Game& game = state_->game;
     if (takeInterstitialTurn(game.app.levelAttempts) && game.ads.isLoaded(AdKind::interstitial))
         game.ads.showInterstitial();
 }
 
-Text& ResultPopup::figure(std::string text, Vec2 at, float size) {
+Text& ResultScreen::figure(std::string text, Vec2 at, float size) {
     return popup_.text(std::move(text), size, kResultCream, at);
 }
 
-void ResultPopup::rowLabel(std::string text, Vec2 at) {
+void ResultScreen::rowLabel(std::string text, Vec2 at) {
     auto& label = group().add<BitmapText>(std::string(kRowFont), std::move(text), TextAlign::Left);
     label.setAnchor({0, 0.5f});
     label.setScale(kRowScale);
     label.setPosition(at);
 }
 
-void ResultPopup::columnLabel(std::string text, Vec2 at) {
+void ResultScreen::columnLabel(std::string text, Vec2 at) {
     auto& label = group().add<BitmapText>(std::string(kRowFont), std::move(text), TextAlign::Center);
     label.setScale(kRowScale);
     label.setPosition(at);
 }
 
-void ResultPopup::count(Text& label, CounterSpec how) {
+void ResultScreen::count(Text& label, CounterSpec how) {
     Game& game = state_->game;
     auto value = std::make_shared<int>(0);
     auto self = std::make_shared<TimerHandle>();
@@ -151,8 +151,8 @@ void ResultPopup::count(Text& label, CounterSpec how) {
     state_->timers.push_back(*self);
 }
 
-RewardRow ResultPopup::rewardRow(const RewardPlaces& at, std::string coins, std::string gems,
-                                 std::string energy) {
+RewardRow ResultScreen::rewardRow(const RewardPlaces& at, std::string coins, std::string gems,
+                                  std::string energy) {
     RewardRow row;
     const float y = at.coin.y;
     row.coin = &popup_.picture("image/levelcomp/coin.png", at.coin, Vec2{20, 22});
@@ -165,7 +165,7 @@ RewardRow ResultPopup::rewardRow(const RewardPlaces& at, std::string coins, std:
     return row;
 }
 
-void ResultPopup::stars(int earned, const StarLook& look) {
+void ResultScreen::stars(int earned, const StarLook& look) {
     std::vector<Ref<Image>> filled;
     for (std::size_t i = 0; i < look.slots.size(); ++i) {
         popup_.picture("image/levelcomp/star1.png", look.slots[i], look.slotSize);
@@ -197,7 +197,7 @@ void ResultPopup::stars(int earned, const StarLook& look) {
     (*step)(0);
 }
 
-void ResultPopup::newBestBadge(Vec2 at) {
+void ResultScreen::newBestBadge(Vec2 at) {
     Game& game = state_->game;
     auto& second = popup_.picture("image/levelcomp/highScore1.png", at, Vec2{61, 61});
     second.setVisible(false);
@@ -214,11 +214,11 @@ void ResultPopup::newBestBadge(Vec2 at) {
         }));
 }
 
-GuardedButton& ResultPopup::leaveButton(const ButtonLook& look, std::function<void()> action) {
+GuardedButton& ResultScreen::leaveButton(const ButtonLook& look, std::function<void()> action) {
     return popup_.button(look, state_->latch, std::move(action));
 }
 
-GuardedButton& ResultPopup::shopButton() {
+GuardedButton& ResultScreen::shopButton() {
     Game& game = state_->game;
     return popup_.button({"", "image/levelcomp/shop.png", {40, 277}, {80, 86}}, state_->latch,
                          [&game, latch = state_->latch] {
@@ -228,7 +228,7 @@ GuardedButton& ResultPopup::shopButton() {
                          });
 }
 
-Group& ResultPopup::push(std::function<void()> back) {
+Group& ResultScreen::push(std::function<void()> back) {
     stayBeneathOverlays(state_->game, group());
     return popup_.push(std::move(back));
 }

@@ -83,9 +83,9 @@ struct ResultState {
     void backToLevelSelection();
 };
 
-class ResultPopup {
+class ResultScreen {
 public:
-    ResultPopup(Game& game, std::string name, const LevelHooks& hooks);
+    ResultScreen(Game& game, std::string name, const LevelHooks& hooks);
 
     Popup& kit() { return popup_; }
     engine::Group& group() const { return popup_.group(); }

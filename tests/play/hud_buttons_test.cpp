@@ -219,7 +219,7 @@ TEST_F(HudButtons, ChosenPowersArriveWithAFreeOneEachToConfirm) {
     EXPECT_EQ(game().popups.names(), (std::vector<std::string>{"extraPower", "extraPower", "extraPower"}));
     for (int i = 0; i < 3; ++i) {
         runFor(600ms);
-        tap({240, 200});
+        tap({240, 254});
         runFor(300ms);
     }
     EXPECT_EQ(game().popups.names(), std::vector<std::string>{});
@@ -337,7 +337,7 @@ TEST_F(HudButtons, RetryBeforeTheEnergyPointRefundsAndLeavesAtOnce) {
     ASSERT_TRUE(game().powers.choose(Power::spike, game().wallet));
     startLevel(20);
     runFor(600ms);
-    tap({240, 200});  // the free spike's OK
+    tap({240, 254});  // the free spike's OK
     runFor(300ms);
     tap(spikeButton);  // stocked: selects, no charge
     game().refunds.BackCoins = 200;
@@ -357,7 +357,7 @@ TEST_F(HudButtons, RetryAfterTheEnergyPointAsksAndNoGoesBackToPlay) {
     EXPECT_TRUE(attempt().pauseFlag);
     EXPECT_FALSE(runtime().physics().running());
     runFor(600ms);
-    tap({290, 195});  // No
+    tap({285, 205});  // No
     runFor(100ms);
     EXPECT_EQ(topPopup(), std::nullopt);
     EXPECT_FALSE(attempt().pauseFlag);
@@ -368,7 +368,7 @@ TEST_F(HudButtons, RetryAfterTheEnergyPointAsksAndNoGoesBackToPlay) {
     runFor(1000ms);
     tap(retryButton);
     runFor(600ms);
-    tap({200, 195});  // Yes
+    tap({195, 205});  // Yes
     EXPECT_EQ(game().saves.goalData->energyCount, 1);
     runUntilScene("boost");
     EXPECT_EQ(run->app.levelPlay().level(), nullptr);
@@ -386,7 +386,7 @@ TEST_F(HudButtons, PauseOpensThePauseScreenOnceAndSuspensionDoesToo) {
     int resumes = 0;
     game().runtime.events().listen([&](const Resume&) { ++resumes; }, attempt().lifetime());
     runFor(600ms);
-    tap({140, 248});  // Resume
+    tap({330, 160});  // Resume
     EXPECT_EQ(resumes, 1);
     EXPECT_FALSE(attempt().pauseFlag);
     EXPECT_TRUE(runtime().physics().running());

@@ -44,8 +44,8 @@ protected:
         hooks.setRetryTouch = [this](bool on) { heard.emplace_back(on ? "retryTouch 1" : "retryTouch 0"); };
         hooks.setFlags = [this](const TurnFlags& f) { flags.push_back(f); };
         hooks.gameOver = [this] { heard.emplace_back("gameOver"); };
-        hooks.giveSawsOnRescue = [this](RescueSaws saws) {
-            heard.emplace_back(saws == RescueSaws::gemsPurchase ? "saws for gems" : "saw for video");
+        hooks.giveSawsOnRescue = [this](Rescue saws) {
+            heard.emplace_back(saws == Rescue::gemsPurchase ? "saws for gems" : "saw for video");
         };
         hooks.addPower = [this](GiftPower p) { heard.emplace_back("add " + powerName(p)); };
         hooks.resumeParticles = [this] { heard.emplace_back("particles"); };
