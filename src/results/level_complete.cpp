@@ -80,7 +80,7 @@ Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks,
     popup.panel("image/boosts/bg.png", {240, 168}, {341, 282});
     popup.titlePlate({240, 42});
     popup.title(fmt::format("Level {} Completed", level), 0.4f);
-    popup.text("You Killed All Zombies!", 12, kResultCream, {240, 137});
+    popup.text("You Killed All Zombies!", 12, kResultInk, {240, 137});
     if (f.stars < 3) {
         popup.picture("image/levelcomp/back_massage.png", {240, 244}, Vec2{303, 21});
         popup.text("Use Minimum Saws To Get 3 Stars!", 11, kResultAqua, {240, 244});

@@ -21,7 +21,7 @@ Group& levelFailScreen(Game& game, const LossFigures& f, const LevelHooks& hooks
     const int level = game.app.currLevel;
     popup.title(fmt::format("Level {} Failed", level), 0.4f);
     result.stars(0, {{{190, 97}, {240, 97}, {290, 97}}, {45, 43}, {45, 43}});
-    popup.text("You Failed To Kill All Zombies!", 12, kResultCream, {240, 137});
+    popup.text("You Failed To Kill All Zombies!", 12, kResultInk, {240, 137});
     popup.picture("image/levelcomp/back_massage.png", {240, 244}, Vec2{303, 21});
     popup.text("Complete Level With Minimum Saws To Get 3 Stars!", 11, kResultAqua, {240, 244});
 

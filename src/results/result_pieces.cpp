@@ -157,11 +157,14 @@ RewardRow ResultScreen::rewardRow(const RewardPlaces& at, std::string coins, std
     const float y = at.coin.y;
     row.coin = &popup_.picture("image/levelcomp/coin.png", at.coin, Vec2{20, 22});
     row.coins = &figure(std::move(coins), {at.coin.x + at.coinsDx, y});
+    row.coins->setFillColor(kResultInk);
     row.coins->setAnchor({0, 0.5f});
     row.gem = &popup_.picture("image/boosts/gems.png", {at.coin.x + at.gemDx, y}, Vec2{21, 20});
     row.gems = &figure(std::move(gems), {at.coin.x + at.gemsDx, y});
+    row.gems->setFillColor(kResultInk);
     row.energy = &popup_.picture("image/levelcomp/energy.png", {at.coin.x + at.energyDx, y}, at.energySize);
     row.energyText = &figure(std::move(energy), {at.coin.x + at.energyTextDx, y});
+    row.energyText->setFillColor(kResultInk);
     return row;
 }
 

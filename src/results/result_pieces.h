@@ -22,6 +22,8 @@ class Game;
 
 // The result popups' light lettering on their dark panel, and the hint strip's.
 inline constexpr engine::Color kResultCream = engine::Color::rgb255(255, 251, 232);
+// Writing that stands on the parchment of the panel itself.
+inline constexpr engine::Color kResultInk = engine::Color::rgb255(84, 44, 14);
 inline constexpr engine::Color kResultAqua = engine::Color::rgb255(165, 255, 240);
 
 // Keeps a popup out of sight while an overlay opened after it is up: popups lie above every

@@ -83,7 +83,7 @@ TEST_F(MenusJourney, FromTheMapByTapsIntoALevelAndBack) {
     back();  // the pause screen, whose level selection leaves
     EXPECT_EQ(topPopup(), "pauseScreen");
     runFor(600ms);
-    tap({340, 248});
+    tap({150, 160});  // its level selection
     runUntilScene("selectLevel");
     back();
     runUntilScene("menu");
