@@ -20,6 +20,10 @@ App::App(engine::Runtime& runtime)
     runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});
 }
 
+App::~App() {
+    game_.runtime.scenes().closeAll();
+}
+
 void App::registerScenes() {
     auto& scenes = game_.runtime.scenes();
     scenes.add("loadingMenu", [this] { return std::make_unique<LoadingMenu>(game_); });

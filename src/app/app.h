@@ -15,6 +15,8 @@ class App {
 public:
     // Start-up, then the loading scene; the host then sends the app-start event.
     explicit App(engine::Runtime& runtime);
+    // The scenes go first: they hold on to what the app owns.
+    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 

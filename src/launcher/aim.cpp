@@ -77,10 +77,18 @@ void Aim::wire(Launcher& launcher) {
 bool Aim::touch(Launcher& launcher, engine::TouchEvent& e) {
     Attempt& attempt = context_.attempt;
     engine::Group* world = context_.world();
-    if (!world || attempt.arrowActive || !launcher.sawPicture().isVisible()) return true;
+    const bool holding = aiming_.get() == &launcher && e.id == touchId_;
+    if (!world || attempt.arrowActive || !launcher.sawPicture().isVisible()) {
+        // The launcher stopped taking touches during an aim: the finger's lift puts it back.
+        const bool lifted = e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled;
+        if (holding && lifted) {
+            context_.game.stopSound(kSlingChannel);
+            cancel(launcher, &e);
+        }
+        return true;
+    }
     if (context_.banner) context_.banner->removeSelf();
     const Vec2 at = world->contentToLocal(e.position);
-    const bool holding = aiming_.get() == &launcher && e.id == touchId_;
     switch (e.phase) {
         case engine::TouchPhase::Began:
             if (!aiming_) began(launcher, e);
@@ -174,7 +182,6 @@ void Aim::fire(Launcher& launcher, const engine::TouchEvent& e) {
     const int last = attempt.saws.selected() ? 0 : 1;
     if (shotsAtStart_ == last && attempt.saws.rescueAttempts() == 1 && !attempt.gameOverScreen) {
         context_.setLevelButtonsActive(false);
-        context_.buttonsKept = true;
     }
 
     const Vec2 release = launcher.holder().position();

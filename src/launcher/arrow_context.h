@@ -29,11 +29,10 @@ public:
     // The aiming step lets go of the finger it holds, if any.
     std::function<void()> releaseFocus;
 
-    bool fortuneOpen = true;             // fortune bonuses are taken only while open
-    bool fortuneClosed = false;          // closed for the rest of the attempt
-    bool tapHintArmed = true;            // the level-25 tap hint is still to show
-    bool buttonsKept = false;            // the retry and pause buttons were made inactive for the decision
-    engine::Ref<engine::Group> preview;  // the dotted trajectory, in the world group
+    bool fortuneOpen = true;                      // fortune bonuses are taken only while open
+    bool fortuneClosed = false;                   // closed for the rest of the attempt
+    bool tapHintArmed = true;                     // the level-25 tap hint is still to show
+    engine::Ref<engine::Group> preview;           // the dotted trajectory, in the world group
     engine::Ref<engine::DisplayObject> banner;    // the slide-out hint banner
     engine::Ref<engine::DisplayObject> dropMark;  // where a tap-down saw was dropped
 

@@ -38,12 +38,13 @@ bool isWheel(const LevelObject& object) {
     return object.tags.name == Name::weapon && object.tags.type == Type::wheel;
 }
 
-// A crow's carried saw that is falling through the world.
-const engine::DisplayObject* fallingCrowSaw(const LevelObject& object) {
+// The body of a crow's carried saw that is falling through the world (its position is in the
+// world group's points, wherever the saw hangs).
+const engine::Body* fallingCrowSaw(const LevelObject& object) {
     const engine::DisplayObject* saw = object.carriedSaw();
-    if (!saw || saw->y() >= kBottom) return nullptr;
-    const engine::Body* body = engine::PhysicsWorld::bodyOf(*saw);
-    return body && body->gravityScale() != 0 ? saw : nullptr;
+    const engine::Body* body = saw ? engine::PhysicsWorld::bodyOf(*saw) : nullptr;
+    if (!body || body->position().y >= kBottom || body->gravityScale() == 0) return nullptr;
+    return body;
 }
 
 }  // namespace
@@ -71,9 +72,9 @@ bool ShotCamera::somethingMoves() const {
         const LevelObject* object = levelObjectOf(child);
         if (!object) continue;
         if (isWheel(*object) && moving(child)) return true;
-        if (object->fuseBurning()) return true;
+        if (object->holdsTurn()) return true;
         if (const auto* crowSaw = fallingCrowSaw(*object);
-            crowSaw && faster(engine::PhysicsWorld::bodyOf(*crowSaw)->linearVelocity().x, kMoving))
+            crowSaw && faster(crowSaw->linearVelocity().x, kMoving))
             return true;
     }
     return false;
@@ -137,12 +138,12 @@ void ShotCamera::startFollower() {
                     timer->cancel();
                     return;
                 }
-            } else if (object->fuseBurning()) {
+            } else if (object->holdsTurn()) {
                 context_.camera.moveTo(context_.camera.rightEdgeX());
             } else if (const auto* saw = fallingCrowSaw(*object)) {
-                const engine::Vec2 v = engine::PhysicsWorld::bodyOf(*saw)->linearVelocity();
-                if ((v.x >= kMoving || v.y >= kMoving) && std::abs(saw->x()) <= kFollowWithin)
-                    centreOn(saw->x());
+                const engine::Vec2 v = saw->linearVelocity();
+                if ((v.x >= kMoving || v.y >= kMoving) && std::abs(saw->position().x) <= kFollowWithin)
+                    centreOn(saw->position().x);
             }
         }
     });

@@ -201,7 +201,7 @@ bool TurnFlow::fuseBurns() {
     bool burning = false;
     for (int i = 0; world && i < world->numChildren(); ++i) {
         const LevelObject* object = levelObjectOf(world->child(i));
-        if (!object || object->tags.name != Name::TNTBlast || !object->fuseBurning()) continue;
+        if (!object || !object->holdsTurn()) continue;
         burning = true;
         context_.camera.moveTo(context_.camera.rightEdgeX());
     }

@@ -113,11 +113,14 @@ void Crow::postCollision(const engine::PostContact& contact) {
     if (!other) return;
     if (other->tags.name == Name::bouncyWall) attempt.playSound(Sound::bouncingObjSound);
     if (other->tags.type != Type::metal || contact.force <= kSparkForce) return;
-    auto& spark =
-        add<engine::Sprite>(engine::ImageSheet::grid("sprites/spark_animation.png", {53, 61}, 5, {106, 183}),
-                            std::vector{engine::SpriteSequence{
-                                .name = "sparkAnim", .start = 1, .count = 5, .time = 500ms, .loopCount = 1}});
+    // In front of everything around the crow; the crow's group stands at its parent's origin.
+    engine::Group& front = parent() ? *parent() : static_cast<engine::Group&>(*this);
+    auto& spark = front.add<engine::Sprite>(
+        engine::ImageSheet::grid("sprites/spark_animation.png", {53, 61}, 5, {106, 183}),
+        std::vector{engine::SpriteSequence{
+            .name = "sparkAnim", .start = 1, .count = 5, .time = 500ms, .loopCount = 1}});
     spark.setPosition(contact.worldPoint);
+    spark.toFront();
     spark.play();
     attempt.after(500ms, spark, [&spark] { spark.removeSelf(); });
 }

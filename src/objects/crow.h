@@ -19,6 +19,7 @@ public:
 
     // The saw it carries, which falls once the crow has been hit.
     engine::Image& weapon() const { return *weapon_; }
+    engine::DisplayObject* carriedSaw() const override { return weapon_; }
     bool isCollied() const { return hit_; }
 
     void collision(const engine::Contact& contact) override;

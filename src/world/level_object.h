@@ -56,8 +56,6 @@ public:
     virtual void caughtInBlast(Blast& blast) { (void)blast; }
     // The Skip sweep's line passed it.
     virtual void sweptAway();
-    // A fuse of it burns: the turn waits, and the camera shows the explosion side.
-    virtual bool fuseBurning() const { return false; }
     // The saw it carries, if it carries one (a crow's falling catch).
     virtual engine::DisplayObject* carriedSaw() const { return nullptr; }
 

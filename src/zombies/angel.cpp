@@ -23,6 +23,11 @@ void Angel::collision(const engine::Contact& contact) {
     if (kind != HitKind::none) lose(kind == HitKind::blast);
 }
 
+void Angel::caughtInBlast(Blast& blast) {
+    if (!lost_ && !frozen() && isShown()) lose(true);
+    Zombie::caughtInBlast(blast);
+}
+
 void Angel::lose(bool byBlast) {
     lost_ = true;
     attempt.playSound(Sound::angelKillSound);

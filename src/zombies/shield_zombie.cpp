@@ -152,9 +152,15 @@ void ShieldZombie::dieBySpike(bool firstStanding) {
 }
 
 void ShieldZombie::blastDeath(BlastSource source) {
-    // An exploding zombie's blast pays for the broken shield as it reaches it; the others count it here.
-    if (!fromExplodingZombie(source))
+    // An exploding zombie's blast reaches the broken shield too, which stands where the zombie
+    // stands, and pays for it; its catch takes the zombie at once, so the shield goes with it here.
+    // The other blasts count the shield here.
+    if (!fromExplodingZombie(source)) {
         attempt.countGoal(&GoalData::shieldZombieCount, kShieldKillsGoal, Goal::shieldZombies);
+    } else if (brokenShield_ && !brokenShield_->isRemoved) {
+        attempt.addScore(kBrokenShieldCatch);
+        attempt.countGoal(&GoalData::shieldZombieCount, kShieldKillsGoal, Goal::shieldZombies);
+    }
     removeShield();
 }
 

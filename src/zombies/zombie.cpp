@@ -339,22 +339,43 @@ void Zombie::thaw() {
     tags.type = Type::unFreezed;
 }
 
+namespace {
+// The burnt face that a TNT box's or a barrel's blast leaves where its victim stood, under a grey
+// puff of smoke 200 ms later: the face fades as the puff begins, and both go 10 ms after it ends.
+// Both stand beside the victim, so the puff plays out whatever becomes of the explosive.
+void leaveBurntFace(Attempt& attempt, engine::Group& where, engine::Vec2 at) {
+    auto& burnt = where.add<engine::Image>("image/burn-face-zombie.png", engine::Vec2{30, 47});
+    burnt.setPosition(at + engine::Vec2{0, 1});
+    attempt.after(kBlastDeath, burnt, [&attempt, &where, face = engine::Ref<engine::Image>(burnt)] {
+        auto& puff = where.add<engine::Sprite>(
+            engine::ImageSheet::grid("sprites/Ghost/ghostBlast.png", {71, 72}, 8, {213, 216}),
+            std::vector{
+                engine::SpriteSequence{.name = "zombieBlast", .count = 8, .time = 500ms, .loopCount = 1}});
+        puff.setFillColor({0.204f, 0.204f, 0.204f, 1});
+        puff.setScale(0.6f);
+        puff.setPosition(face->position());
+        puff.onSprite = [&attempt, face,
+                         self = engine::Ref<engine::Sprite>(puff)](const engine::SpriteEvent& e) {
+            if (e.phase == engine::SpritePhase::Began && face) face->transition({.alpha = 0, .time = 500ms});
+            if (e.phase != engine::SpritePhase::Ended || !self) return;
+            attempt.after(10ms, *self, [face, self] {
+                if (face) face->removeSelf();
+                if (self) self->removeSelf();
+            });
+        };
+        puff.play();
+    });
+}
+}  // namespace
+
 void Zombie::caughtInBlast(Blast& blast) {
     if (!catchable() || !parent()) return;
-    attempt.countGoal(&GoalData::explosionZombieCount, kExplosionKillsGoal, Goal::explosionKills);
-    auto& burnt = parent()->add<engine::Image>("image/burn-face-zombie.png", engine::Vec2{30, 47});
-    burnt.setPosition(position() + engine::Vec2{0, 1});
     isRemoved = true;
+    attempt.countGoal(&GoalData::explosionZombieCount, kExplosionKillsGoal, Goal::explosionKills);
+    const BlastSource source = blast.source();
     const int paid = blast.catchPoints(tags.type1, infected());
     const auto named = blast.fromFireSaw() ? std::optional(tags.type1) : std::nullopt;
-    const BlastSource source = blast.source();
-    attempt.after(kBlastDeath, *this, [this, paid, named, source, face = engine::Ref<engine::Image>(burnt)] {
-        if (face) {
-            engine::TransitionSpec fade{.alpha = 0, .time = 500ms};
-            face->transition(fade).then([face] {
-                if (face) face->removeSelf();
-            });
-        }
+    auto finish = [this, paid, named, source] {
         endIdle();
         clearIce();
         clearInfection();
@@ -362,7 +383,16 @@ void Zombie::caughtInBlast(Blast& blast) {
         attempt.addScore(paid);
         if (enemy()) attempt.killed(named);
         removeSelf();  // the whole zombie, overlays and all
-    });
+    };
+    // An exploding zombie's blast takes its victims at once; the others 200 ms later.
+    if (source == BlastSource::explodingZombie || source == BlastSource::explodingSpike) {
+        finish();
+        return;
+    }
+    if (source == BlastSource::tnt || source == BlastSource::barrel) {
+        leaveBurntFace(attempt, *parent(), position());
+    }
+    attempt.after(kBlastDeath, *this, std::move(finish));
 }
 
 void Zombie::sweptAway() {

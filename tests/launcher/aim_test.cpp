@@ -166,6 +166,20 @@ TEST_F(AimTest, AReleaseOutsideTheWindowCancelsAndLeavesTheFocusFlag) {
     EXPECT_TRUE(arrow->grip());
 }
 
+TEST_F(AimTest, AnAimThatTheLevelBlocksMeanwhileEndsAtRestWithoutAShot) {
+    begin({SawKind::normal, SawKind::normal});
+    Launcher* launcher = arrow->current();
+    grabAndPull({-80, 30});
+    attempt->arrowActive = true;  // the last enemy died: the win countdown runs
+    release();
+    EXPECT_FALSE(flyingSaw());
+    EXPECT_FALSE(arrow->aiming());
+    EXPECT_EQ(launcher->holder().position(), launcher->restPoint());
+    attempt->arrowActive = false;
+    shoot({-80, 30});
+    EXPECT_TRUE(flyingSaw());
+}
+
 TEST_F(AimTest, SlidingOutOfTheAreaExplainsOnceModallyThenByBanner) {
     begin({SawKind::normal, SawKind::normal});
     game().saves.gameData.edit().instForSlideShown.reset();

@@ -44,6 +44,9 @@ protected:
         arrow.reset();
         camera.reset();
         attempt->end();
+        // What the last attempt left in the world goes with it, as a level's world group does.
+        for (int i = world->numChildren() - 1; i >= 0; --i)
+            if (&world->child(i) != background) world->child(i).removeSelf();
         attempt = std::make_unique<Attempt>(
             game(), AttemptSetup{.world = *world, .tray = std::move(tray), .enemies = 3});
         attempt->events().listen([this](const TrayChanged&) { ++trayChanges; }, attempt->lifetime());

@@ -2,6 +2,7 @@
 #include "zombies/zombie.h"
 #include "support/level_fixture.h"
 #include "world/blast.h"
+#include "zombies/angel.h"
 #include "zombies/normal_zombie.h"
 
 namespace gw::testing {
@@ -167,6 +168,50 @@ TEST_F(ZombieTest, EachBlastPaysByItsSourceAndKillsOnceWhenTwoOverlap) {
         EXPECT_EQ(kills[0].kind.has_value(), c.source == BlastSource::fireSaw);
         EXPECT_EQ(game().saves.goalData->explosionZombieCount, counted + 1);
     }
+}
+
+TEST_F(ZombieTest, AnExplodingZombiesBlastTakesAtOnceAndTheExplosivesLeaveABurntFaceThatClears) {
+    struct Case {
+        BlastSource source;
+        bool atOnce, burnt;
+    };
+    // Burnt faces, and the smoke puffs over them.
+    auto count = [this](bool puffs) {
+        int n = 0;
+        for (int i = 0; i < world->numChildren(); ++i) {
+            auto* image = dynamic_cast<engine::Image*>(&world->child(i));
+            auto* sprite = dynamic_cast<engine::Sprite*>(&world->child(i));
+            if (puffs ? sprite && sprite->sequence() == "zombieBlast"
+                      : image && image->path() == "image/burn-face-zombie.png")
+                ++n;
+        }
+        return n;
+    };
+    for (const Case& c :
+         {Case{BlastSource::explodingZombie, true, false}, Case{BlastSource::tnt, false, true},
+          Case{BlastSource::barrel, false, true}, Case{BlastSource::fireSaw, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.source));
+        engine::Ref<Zombie> z = zombie({0, 0});
+        setOffBlast(*attempt, *world, c.source, {30, 0});
+        runFor(blastRow(c.source).armAfter + 50ms);
+        EXPECT_EQ(!z, c.atOnce);
+        EXPECT_EQ(count(false), c.burnt ? 1 : 0);
+        runFor(250ms);
+        EXPECT_TRUE(!z);
+        EXPECT_EQ(count(true), c.burnt ? 1 : 0);
+        runFor(1500ms);
+        EXPECT_EQ(count(false) + count(true), 0);
+    }
+}
+
+TEST_F(ZombieTest, AnExplodingZombiesBlastStillLosesTheAttemptOnTheAngelItTakes) {
+    engine::Ref<Zombie> angel =
+        place(std::make_unique<Angel>(runtime().display(), *attempt, engine::Vec2{0, 0}));
+    setOffBlast(*attempt, *world, BlastSource::explodingZombie, {30, 0});
+    runFor(100ms);
+    EXPECT_TRUE(!angel);
+    EXPECT_TRUE(attempt->killAngel && attempt->gameOverFlag);
+    EXPECT_TRUE(kills.empty());
 }
 
 TEST_F(ZombieTest, WhatAnAttemptStartedEndsWithIt) {

@@ -103,6 +103,17 @@ void SceneManager::removeHidden() {
     });
 }
 
+void SceneManager::closeAll() {
+    pending_.clear();
+    change_.reset();
+    for (const auto& live : {overlay_, current_}) {
+        if (!alive(live)) continue;
+        live->scene->hide(Phase::Will);
+        exit(live);
+    }
+    retired_.clear();
+}
+
 void SceneManager::request(Request r) {
     if (r.kind != Request::Kind::HideOverlay && !has(r.name)) {
         log("no scene is called \"{}\"", r.name);

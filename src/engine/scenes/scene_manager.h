@@ -58,6 +58,9 @@ public:
     void removeScene(std::string_view name);
     // The same for every scene but the current one and the overlay.
     void removeHidden();
+    // Ends the overlay and the current scene at once, with no effect, and frees every scene now:
+    // for an owner that goes before the manager and whose scenes hold references to it.
+    void closeAll();
 
 private:
     struct Live;
