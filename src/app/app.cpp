@@ -4,6 +4,7 @@
 #include "core/constants.h"
 #include "core/popup_openers.h"
 #include "economy/screens.h"
+#include "engine/base/log.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
 #include "menus/screens.h"
@@ -30,6 +31,17 @@ void App::registerScenes() {
     registerEconomyScenes(scenes, economy_);
     registerMenuScenes(scenes, menus_);
     registerSocialScenes(scenes, social_, economy_);
+    registerEditorScenes(scenes, editor_);
+}
+
+engine::Expected<void, std::string> App::openEditor(std::optional<int> level) {
+    if (level) {
+        auto dropped = editor_.load(*level);
+        if (!dropped) return engine::unexpected(dropped.error());
+        for (const std::string& line : *dropped) engine::log("editor: level {}: {}", *level, line);
+    }
+    game_.runtime.scenes().gotoScene("createLevel");
+    return {};
 }
 
 void App::hookScripts() {
@@ -45,6 +57,7 @@ void App::hookScripts() {
     addMenuOpeners(game_.openers, menus_);
     addResultOpeners(game_);
     addSocialOpeners(game_.openers, social_, economy_);
+    addEditorOpeners(game_.openers, editor_);
     auto& hooks = game_.runtime.scriptHooks();
     hooks.openNames = [this] { return game_.openers.names(); };
     hooks.open = [this](std::string_view name, std::optional<int> level) {

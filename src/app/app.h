@@ -3,6 +3,7 @@
 // headless driver both start the game through here, so both run the very same start-up.
 #include "core/game.h"
 #include "economy/economy.h"
+#include "editor/editor.h"
 #include "engine/runtime/runtime.h"
 #include "menus/menus.h"
 #include "play/level_scene.h"
@@ -24,6 +25,11 @@ public:
     Economy& economy() { return economy_; }
     Social& social() { return social_; }
     LevelPlay& levelPlay() { return levelPlay_; }
+    Editor& editor() { return editor_; }
+
+    // The level editor in place of the menus: on shipped level `level`, or on a new level. What a
+    // rebuilt level cannot keep is said on the console; an error names the level that failed.
+    engine::Expected<void, std::string> openEditor(std::optional<int> level);
 
 private:
     void registerScenes();
@@ -34,6 +40,7 @@ private:
     Social social_{game_};
     Menus menus_{game_, economy_, social_};
     LevelPlay levelPlay_;
+    Editor editor_{game_};
 };
 
 }  // namespace gw

@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -21,7 +22,7 @@ namespace {
 struct Options {
     std::optional<std::filesystem::path> dataDir;
     bool fullscreen = false;
-    std::optional<std::string> editor;  // a level, or empty for a new one
+    std::optional<std::optional<int>> editor;  // a level, or none for a new one
 };
 
 // The options, or the exit status when there is nothing to run (help, version, a bad option).
@@ -50,7 +51,20 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         return 0;
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
-    if (editor->count() > 0) options.editor = editorLevel;
+    if (editor->count() > 0) {
+        options.editor.emplace();
+        if (!editorLevel.empty()) {
+            int level = 0;
+            auto [end, fault] =
+                std::from_chars(editorLevel.data(), editorLevel.data() + editorLevel.size(), level);
+            if (fault != std::errc() || end != editorLevel.data() + editorLevel.size()) {
+                std::fprintf(stderr, "gravewick: --editor takes a level number, not \"%s\"\n",
+                             editorLevel.c_str());
+                return 2;
+            }
+            *options.editor = level;
+        }
+    }
     return options;
 }
 
@@ -60,8 +74,6 @@ int main(int argc, char** argv) {
     auto parsed = parseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const Options& options = std::get<Options>(parsed);
-    if (options.editor)
-        engine::log("gravewick: the level editor is not in this build yet; starting the game");
 
     auto documents = engine::documentsDirectory(options.dataDir, engine::DataHome::fromEnvironment());
     if (!documents) {
@@ -97,6 +109,12 @@ int main(int argc, char** argv) {
     platform.device = (*host)->deviceInfo();
     engine::Runtime runtime(std::move(platform));
     gw::App game(runtime);
+    if (options.editor) {
+        if (auto opened = game.openEditor(*options.editor); !opened) {
+            engine::log("gravewick: {}", opened.error());
+            return 1;
+        }
+    }
     runtime.start();
     (*host)->run(runtime);
     return 0;

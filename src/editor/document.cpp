@@ -1,0 +1,195 @@
+#include "editor/document.h"
+
+#include <array>
+#include <cmath>
+
+namespace gw {
+namespace {
+
+using engine::Vec2;
+using K = PieceKind;
+
+constexpr std::array<PieceKindRow, 31> kPieceKinds{{
+    {K::zombie, "zombie", ""},
+    {K::bouncyWall, "bouncyWalls", "bouncyWall"},
+    {K::bouncyMetal, "bouncyMetal", "bouncyWall"},
+    {K::bounceBackObj, "bounceBackObj", "bounceBackObj"},
+    {K::liftDoor, "liftDoor", "door"},
+    {K::slidingDoor, "slidingDoor", "slidingDoor"},
+    {K::flyingObj, "flyingObj", "flyingObj"},
+    {K::laserTank, "laserTank", "laserTank"},
+    {K::platform, "platform", "platform"},
+    {K::magnet, "magnet", "magnetCurve"},
+    {K::booster, "booster", "boost"},
+    {K::woodenBox, "woodenBox", "woodenBox"},
+    {K::hook, "hook", "hook"},
+    {K::rope, "rope", "rope"},
+    {K::snake, "snake", "snake"},
+    {K::TNTBlast, "TNTBlast", "TNTBlast"},
+    {K::movingZombiePath, "movingZombiePath", "movingZombiePath"},
+    {K::bossZombie, "bossZombie", "bossZombie"},
+    {K::coin, "coin", "brain"},
+    {K::pendulum, "pendulum", "pendulum"},
+    {K::fourT, "fourT", "fourT"},
+    {K::breakableWall, "breakableWall", "breakableWall"},
+    {K::unbreakableWall, "unbreakableWall", "unbreakableWall"},
+    {K::metalWall, "metalWall", "metalWall"},
+    {K::closePipe, "closePipe", "closePipe"},
+    {K::curvyPipe, "curvyPipe", "curvyPipe"},
+    {K::barrel, "barrel", "barrel"},
+    {K::wheel, "wheel", "wheel"},
+    {K::rotatingObject, "rotatingObject", "rotating"},
+    {K::seeSaw, "seeSaw", "seeSaw"},
+    {K::flip, "flip", "flip"},
+}};
+
+static_assert([] {
+    for (std::size_t i = 0; i < kPieceKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kPieceKinds[i].kind) != i) return false;
+    }
+    return true;
+}());
+
+std::vector<Vec2> offsets(Vec2 at, std::initializer_list<Vec2> steps) {
+    std::vector<Vec2> points;
+    for (Vec2 step : steps) points.push_back(at + step);
+    return points;
+}
+
+// Calls f on every point of the record, so that reading and moving them agree.
+template <class R, class F>
+void forEachPoint(R& record, F&& f) {
+    using T = std::remove_const_t<R>;
+    if constexpr (std::is_same_v<T, Placement>) {
+        f(record.position);
+    } else if constexpr (std::is_same_v<T, ZombieRecord>) {
+        f(record.position);
+        if (record.kind == ZombieKind::ghost) f(record.dragger);
+    } else if constexpr (std::is_same_v<T, RopeRecord>) {
+        f(record.head);
+        f(record.tail);
+    } else if constexpr (std::is_same_v<T, EndPoints>) {
+        f(record.first);
+        f(record.second);
+    } else if constexpr (std::is_same_v<T, TntRecord>) {
+        for (auto& p : record.fuse) f(p);
+    } else if constexpr (std::is_same_v<T, PathRecord>) {
+        for (auto& p : record.corners) f(p);
+    } else if constexpr (std::is_same_v<T, BossRecord>) {
+        for (auto& p : record.corners) f(p);
+        for (auto& p : record.cakes) f(p);
+    } else if constexpr (std::is_same_v<T, PendulumRecord>) {
+        f(record.base.position);
+        f(record.face.position);
+    } else if constexpr (std::is_same_v<T, LiftDoorRecord>) {
+        f(record.door.position);
+        f(record.button.position);
+    } else if constexpr (std::is_same_v<T, LaserTankRecord>) {
+        f(record.position);
+    } else if constexpr (std::is_same_v<T, FlipRecord>) {
+        f(record.source);
+        f(record.sourceEnd);
+        f(record.button);
+        f(record.target);
+    }
+}
+
+}  // namespace
+
+const PieceKindRow& pieceKindRow(PieceKind kind) {
+    return kPieceKinds[static_cast<std::size_t>(kind)];
+}
+
+std::span<const PieceKindRow> pieceKindRows() {
+    return kPieceKinds;
+}
+
+Piece newZombie(ZombieKind kind, Vec2 at) {
+    ZombieRecord zombie;
+    zombie.type = std::string(zombieKindRow(kind).type);
+    zombie.kind = kind;
+    zombie.position = at;
+    if (kind == ZombieKind::ghost) zombie.dragger = at + Vec2{80, 80};
+    return {K::zombie, zombie};
+}
+
+Piece newPiece(PieceKind kind, Vec2 at) {
+    switch (kind) {
+        case K::zombie: return newZombie(ZombieKind::normal, at);
+        case K::liftDoor: {
+            LiftDoorRecord door;
+            door.door.position = at;
+            door.button.position = at + Vec2{-60, 0};
+            return {kind, door};
+        }
+        case K::slidingDoor: return {kind, EndPoints{at + Vec2{0, -40}, at + Vec2{0, 40}, {}}};
+        case K::laserTank: {
+            LaserTankRecord tank;
+            tank.position = at;
+            tank.angle1 = -150;
+            tank.angle2 = -30;
+            return {kind, tank};
+        }
+        case K::rope: return {kind, RopeRecord{at + Vec2{-60, 0}, at + Vec2{60, 0}, {}}};
+        case K::snake: return {kind, EndPoints{at + Vec2{-60, 0}, at + Vec2{60, 0}, {}}};
+        case K::TNTBlast:
+            return {
+                kind,
+                TntRecord{offsets(at, {{0, 0}, {30, 0}, {60, 0}, {90, 0}, {120, 0}, {150, 0}, {180, -20}}),
+                          {}}};
+        case K::movingZombiePath:
+            return {kind, PathRecord{offsets(at, {{0, 0}, {120, 0}, {120, 80}, {0, 80}, {0, 0}}), {1}, {}}};
+        case K::bossZombie:
+            return {kind, BossRecord{offsets(at, {{0, 0}, {60, 0}, {120, 0}, {180, 0}, {240, 0}}), {}, {}}};
+        case K::pendulum: {
+            PendulumRecord pendulum;
+            pendulum.base.position = at;
+            pendulum.face.position = at + Vec2{0, 100};
+            pendulum.force = 100;
+            pendulum.damping = 0.05f;
+            return {kind, pendulum};
+        }
+        case K::flip: {
+            FlipRecord flip;
+            flip.source = at;
+            flip.sourceEnd = at + Vec2{80, 80};
+            flip.button = at + Vec2{-60, 40};
+            flip.target = at + Vec2{160, 0};
+            return {kind, flip};
+        }
+        case K::fourT: {
+            Placement pipe{at, 0, {}};
+            pipe.extra.entries.emplace_back("scaleFactor", "1");
+            return {kind, pipe};
+        }
+        default: return {kind, Placement{at, 0, {}}};
+    }
+}
+
+std::vector<Vec2> piecePoints(const Piece& piece) {
+    std::vector<Vec2> points;
+    std::visit([&](const auto& record) { forEachPoint(record, [&](Vec2 p) { points.push_back(p); }); },
+               piece.record);
+    return points;
+}
+
+void movePiece(Piece& piece, Vec2 by) {
+    std::visit([&](auto& record) { forEachPoint(record, [&](Vec2& p) { p = p + by; }); }, piece.record);
+}
+
+float saveLine(float zoom) {
+    return 320 - 640 * zoom;
+}
+
+void LevelDocument::bringToFront(std::size_t index) {
+    if (index >= pieces.size()) return;
+    Piece piece = std::move(pieces[index]);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
+    pieces.push_back(std::move(piece));
+}
+
+std::string levelFileName(std::optional<int> level) {
+    return level ? "level-" + std::to_string(*level) + ".txt" : "level-play.txt";
+}
+
+}  // namespace gw
