@@ -253,6 +253,18 @@ TEST_F(TurnFlowTest, AFortuneBonusAfterTheLastShotBringsTheLauncherBack) {
     EXPECT_TRUE(decisions.empty());
 }
 
+TEST_F(TurnFlowTest, AFortuneBonusWithNoSawInFlightBringsTheLauncherBackOnTheTurnTimer) {
+    begin({SawKind::normal}, {.level = 9, .highestUnlockedLevel = 12});
+    shoot({-90, 0});
+    for (int i = 0; i < 900 && flyingSaw(); ++i) tick();
+    ASSERT_FALSE(flyingSaw());
+    ASSERT_FALSE(arrow->hasLauncher());
+    attempt->saws.addFortune(SawKind::hammer, 1);  // a blast killed a fortune zombie after the last saw
+    runFor(1600ms);                                // the turn timer's next tick
+    ASSERT_TRUE(arrow->hasLauncher());
+    EXPECT_EQ(attempt->saws.attempts(), 1);
+}
+
 TEST_F(TurnFlowTest, TheShotCameraFollowsOnlyAcrossTheBackgroundsSlack) {
     begin({SawKind::normal});
     ArrowContext context(ArrowSetup{.game = game(),
