@@ -8,8 +8,6 @@
 #include "engine/display/transitions.h"
 #include "social/connection.h"
 
-#include <algorithm>
-
 namespace gw {
 
 using namespace engine;
@@ -34,27 +32,6 @@ void sway(DisplayObject& arrow) {
 }
 
 }  // namespace
-
-GameServicePrompt gameServicePromptFor(Game& game, int level) {
-    if (std::ranges::find(gameServiceLevels, level) == std::end(gameServiceLevels))
-        return GameServicePrompt::none;
-    if (!game.saves.kpData->fbCount && game.app.internet) return GameServicePrompt::none;
-    auto& offered = game.app.GooglePlus;
-    if (std::ranges::find(offered, level) != offered.end()) return GameServicePrompt::none;
-    offered.push_back(level);
-    return game.app.loggedIntoGC ? GameServicePrompt::plusOne : GameServicePrompt::signIn;
-}
-
-void openGameServicePrompt(Game& game, GameServicePrompt prompt, std::function<void()> onDone) {
-    if (prompt == GameServicePrompt::none) {
-        if (onDone) onDone();
-        return;
-    }
-    Group& popup = prompt == GameServicePrompt::signIn ? googlesignin(game, std::move(onDone))
-                                                       : googleplus(game, std::move(onDone));
-    popIn(popup, 500ms);
-    popup.toFront();
-}
 
 Group& googlesignin(Game& game, std::function<void()> onDone, Ref<DisplayObject> button) {
     game.app.popupFlag = true;

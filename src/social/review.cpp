@@ -6,8 +6,6 @@
 #include "core/popup_kit.h"
 #include "engine/display/transitions.h"
 
-#include <algorithm>
-
 namespace gw {
 
 using namespace engine;
@@ -25,11 +23,6 @@ void openStorePage(Game& game) {
 }
 
 }  // namespace
-
-bool reviewRequestDue(const Game& game, int level) {
-    return std::ranges::find(reviewLevels, level) != std::end(reviewLevels) && game.app.internet &&
-           !game.saves.kpData->rateUsCount;
-}
 
 Group* rateUs(Game& game, std::function<void()> onClose, Group* inside) {
     if (game.saves.kpData->rateUsCount) return nullptr;
