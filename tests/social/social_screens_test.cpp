@@ -297,6 +297,29 @@ TEST_F(SocialScreensTest, OnlyTheFirstAcceptedInvitationPays) {
     EXPECT_EQ(game().saves.kpData->invitedFriends, (std::vector<std::string>{"2001", "2002"}));
 }
 
+TEST_F(SocialScreensTest, AnEmptyInvitationListHoldsNoTouchOnceLeft) {
+    for (bool byBackKey : {false, true}) {
+        int done = 0;
+        inviteFriendsList(
+            social(), [&] { ++done; }, InviteOrigin::level);
+        receiveInviteFriends(social(), {});
+        runFor(100ms);
+        if (byBackKey) {
+            EXPECT_TRUE(game().popups.back());
+        } else {
+            tap({452, 30});  // the list's spinner is gone with nobody to wait for: the close takes it
+        }
+        runFor(100ms);
+        EXPECT_EQ(done, 1) << (byBackKey ? "back key" : "button");
+        EXPECT_TRUE(popups().empty());
+        setOnline(true);
+        rateUs(game())->setAlpha(1);
+        tap({398, 62});  // nothing is left over the stage to swallow it
+        runFor(300ms);
+        EXPECT_TRUE(popups().empty()) << (byBackKey ? "back key" : "button");
+    }
+}
+
 TEST_F(SocialScreensTest, PicturesComeFromTheWebIntoTheCacheAndNowhereElse) {
     LoopbackServer server([](const std::string& request) -> std::optional<std::string> {
         if (request.starts_with("GET /pictures/2001 ")) return httpAnswer(200, "picture bytes");
