@@ -45,7 +45,7 @@ Group& googlesignin(Game& game, std::function<void()> onDone, Ref<DisplayObject>
     const Ref<Group> group(popup.group());
 
     popup.button({"", "image/googlesignin/google-sign-in.png", {240, 205}, {170, 44}}, popup.guard(1500ms),
-                 [&game, group, button] {
+                 [&game, group, button, onDone] {
                      if (!group) return;
                      if (!game.app.internet) {
                          popIn(connectionErrorScreen(game), 500ms);
@@ -54,23 +54,25 @@ Group& googlesignin(Game& game, std::function<void()> onDone, Ref<DisplayObject>
                      Group& cover = googleLoadingScreen(game, *group);
                      // The game service answers through this handler; with none on this system it says
                      // at once that nobody is signed in, and the player is told so.
-                     game.services.gameService.signIn(
-                         [&game, group, cover = Ref<Group>(cover), button](const ServiceAnswer& answer) {
-                             if (cover) cover->removeSelf();
-                             if (!answer.ok) {
-                                 game.app.loggedIntoGC = false;
-                                 later(game, 500ms, [&game] {
-                                     popIn(showAlert(game, "Note!",
-                                                     {"If you can't connect after a few minutes.",
-                                                      "Please check if Google Play Service is installed",
-                                                      "in your device by clicking on 'Settings' & 'App'!"}));
-                                 });
-                                 return;
-                             }
-                             game.app.loggedIntoGC = true;
-                             if (button) button->setVisible(false);
-                             if (group) game.popups.close(*group);
-                         });
+                     game.services.gameService.signIn([&game, group, cover = Ref<Group>(cover), button,
+                                                       onDone](const ServiceAnswer& answer) {
+                         if (cover) cover->removeSelf();
+                         if (!answer.ok) {
+                             game.app.loggedIntoGC = false;
+                             later(game, 500ms, [&game] {
+                                 popIn(showAlert(game, "Note!",
+                                                 {"If you can't connect after a few minutes.",
+                                                  "Please check if Google Play Service is installed",
+                                                  "in your device by clicking on 'Settings' & 'App'!"}));
+                             });
+                             return;
+                         }
+                         // Signed in, the prompt has done its work and the way on continues.
+                         game.app.loggedIntoGC = true;
+                         if (group) game.popups.close(*group);
+                         if (button) button->setVisible(false);
+                         if (onDone) onDone();
+                     });
                  });
 
     auto& signInLater =

@@ -218,6 +218,14 @@ TEST_F(SocialScreensTest, AGiftIsStoredAndHonouredForADay) {
     EXPECT_EQ(game().db.lastEnergyRequest("1000", "2001"), game().deviceSeconds());
     EXPECT_TRUE(social().rankingGift.friendId.empty());
 
+    launch();  // the gift lives in the player database, beyond the run
+    game().consent.decline(game());
+    setOnline(true);
+    signIn();
+    openRanking();
+    tap(firstGift);
+    EXPECT_TRUE(social().rankingGift.friendId.empty()) << "after a restart the gift is still spent";
+
     clock.advance(86400s);
     openRanking();
     tap(firstGift);
