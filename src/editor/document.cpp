@@ -177,6 +177,12 @@ void movePiece(Piece& piece, Vec2 by) {
     std::visit([&](auto& record) { forEachPoint(record, [&](Vec2& p) { p = p + by; }); }, piece.record);
 }
 
+void setPiecePoint(Piece& piece, std::size_t index, Vec2 at) {
+    std::size_t i = 0;
+    std::visit([&](auto& record) { forEachPoint(record, [&](Vec2& p) { p = i++ == index ? at : p; }); },
+               piece.record);
+}
+
 float saveLine(float zoom) {
     return 320 - 640 * zoom;
 }

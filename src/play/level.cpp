@@ -52,9 +52,10 @@ constexpr std::array<WeaponUnlock, 4> kWeaponUnlocks{{
     {&GameData::tapdownLocked, 25},
 }};
 
-LevelPlace placeNow(const Game& game) {
-    return {.level = game.app.currLevel,
-            .highestUnlockedLevel = highestUnlockedLevel(game.saves.levelData->level)};
+LevelPlace placeNow(const Game& game, const std::optional<LevelTrial>& trial) {
+    return {.level = trial ? trial->level : game.app.currLevel,
+            .highestUnlockedLevel = highestUnlockedLevel(game.saves.levelData->level),
+            .trial = trial.has_value()};
 }
 
 std::uint64_t attemptSeed(std::uint64_t runSeed, int level, int starts) {
@@ -63,13 +64,19 @@ std::uint64_t attemptSeed(std::uint64_t runSeed, int level, int starts) {
 
 }  // namespace
 
-Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopups popups)
-    : game(g), economy(e), place(placeNow(g)), levelData(std::move(file)), popups_(std::move(popups)) {
+Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopups popups,
+             std::optional<LevelTrial> trial)
+    : game(g),
+      economy(e),
+      place(placeNow(g, trial)),
+      levelData(std::move(file)),
+      popups_(std::move(popups)),
+      trial_(std::move(trial)) {
     attemptStartTime_ = deviceSeconds(game.runtime.clock());
     ++game.app.levelAttempts;
     game.refunds.BackCoins = 0;
     game.refunds.BackGems = 0;
-    const int starts = game.db.countStart(place.level);
+    const int starts = place.trial ? 0 : game.db.countStart(place.level);
 
     // The gameplay music, at the stored music volume.
     game.audio.setVolume(gameplayMusicChannel, static_cast<float>(game.saves.gameData->Volume));
@@ -132,27 +139,29 @@ void Level::unload() {
 }
 
 ArrowHooks Level::launcherHooks() {
-    return {.outOfShots = [this](OutOfShots how) { openOutOfShots(*this, how); },
-            .setLevelButtonsActive =
-                [this](bool active) {
-                    if (buttons_) buttons_->setActive(active);
-                },
-            .pulsePauseButton =
-                [this] {
-                    if (buttons_) buttons_->pulsePause();
-                },
-            .startSkip = [this] { startSkip(*this); },
-            .setSwipes =
-                [this](bool on) {
-                    if (!worldCamera_) return;
-                    if (on)
-                        worldCamera_->listen();
-                    else
-                        worldCamera_->stopListening();
-                }};
+    return {
+        .outOfShots = [this](OutOfShots how) { openOutOfShots(*this, place.trial ? OutOfShots::lose : how); },
+        .setLevelButtonsActive =
+            [this](bool active) {
+                if (buttons_) buttons_->setActive(active);
+            },
+        .pulsePauseButton =
+            [this] {
+                if (buttons_) buttons_->pulsePause();
+            },
+        .startSkip = [this] { startSkip(*this); },
+        .setSwipes =
+            [this](bool on) {
+                if (!worldCamera_) return;
+                if (on)
+                    worldCamera_->listen();
+                else
+                    worldCamera_->stopListening();
+            }};
 }
 
 void Level::unlockWeaponSaws() {
+    if (place.trial) return;
     auto& data = game.saves.gameData;
     for (const WeaponUnlock& unlock : kWeaponUnlocks) {
         const std::optional<bool>& flag = (*data).*unlock.flag;
@@ -280,6 +289,13 @@ void Level::leave(LevelExit exit) {
     game.runtime.physics().start();
     destroy();
     auto& scenes = game.runtime.scenes();
+    if (trial_) {
+        if (exit == LevelExit::retry)
+            scenes.gotoScene("level", {.params = *trial_});
+        else
+            scenes.gotoScene(trial_->returnScene, {.effect = engine::Effect::CrossFade});
+        return;
+    }
     switch (exit) {
         case LevelExit::retry: scenes.gotoScene("boost"); break;
         case LevelExit::selectLevel:
