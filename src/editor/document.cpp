@@ -138,7 +138,8 @@ Piece newPiece(PieceKind kind, Vec2 at) {
                 TntRecord{offsets(at, {{0, 0}, {30, 0}, {60, 0}, {90, 0}, {120, 0}, {150, 0}, {180, -20}}),
                           {}}};
         case K::movingZombiePath:
-            return {kind, PathRecord{offsets(at, {{0, 0}, {120, 0}, {120, 80}, {0, 80}, {0, 0}}), {1}, {}}};
+            return {kind,
+                    PathRecord{offsets(at, {{0, 0}, {120, 0}, {150, 70}, {60, 110}, {-30, 70}}), {1}, {}}};
         case K::bossZombie:
             return {kind, BossRecord{offsets(at, {{0, 0}, {60, 0}, {120, 0}, {180, 0}, {240, 0}}), {}, {}}};
         case K::pendulum: {

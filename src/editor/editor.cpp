@@ -75,6 +75,22 @@ Vec2 rotatedAbout(Vec2 point, Vec2 centre, float degrees) {
     return centre + Vec2{d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
 }
 
+// The ring that turns a piece: it takes touches on its band only, so that the piece inside it can
+// still be held.
+class TurningRing final : public Image {
+public:
+    TurningRing(DisplayContext& context, Vec2 size, float hole)
+        : Image(context, "arrowTransCircle.png", size), hole_(hole) {}
+    bool hitTest(Vec2 localPoint) const override {
+        const Rect b = localBounds();
+        const Vec2 centre{b.x + b.width / 2, b.y + b.height / 2};
+        return Image::hitTest(localPoint) && (localPoint - centre).length() >= hole_;
+    }
+
+private:
+    float hole_;
+};
+
 }  // namespace
 
 Expected<std::vector<std::string>, std::string> Editor::load(int number) {
@@ -402,8 +418,8 @@ void CreateLevel::release() {
 void CreateLevel::showRing(std::size_t index) {
     removeRing();
     const Rect bounds = views_.at(index)->localBounds();
-    auto& ring = pieces_->add<Image>("arrowTransCircle.png",
-                                     Vec2{bounds.width + kRingMargin, bounds.height + kRingMargin});
+    auto& ring = pieces_->add<TurningRing>(Vec2{bounds.width + kRingMargin, bounds.height + kRingMargin},
+                                           std::max(bounds.width, bounds.height) / 2 + 4);
     ring.setPosition(pieceAnchor(editor_.document.pieces[index]));
     ring_ = ring;
     ringPiece_ = index;
