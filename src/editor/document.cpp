@@ -130,8 +130,8 @@ Piece newPiece(PieceKind kind, Vec2 at) {
             tank.angle2 = -30;
             return {kind, tank};
         }
-        case K::rope: return {kind, RopeRecord{at + Vec2{-60, 0}, at + Vec2{60, 0}, {}}};
-        case K::snake: return {kind, EndPoints{at + Vec2{-60, 0}, at + Vec2{60, 0}, {}}};
+        case K::rope: return {kind, RopeRecord{at, at + Vec2{120, 0}, {}}};
+        case K::snake: return {kind, EndPoints{at, at + Vec2{120, 0}, {}}};
         case K::TNTBlast:
             return {
                 kind,

@@ -317,6 +317,7 @@ void CreateLevel::hookPart(DisplayObject& part, std::size_t index, PartId id) {
         if (id.role == Role::point) held = piecePoints(piece).at(id.index);
         if (id.role == Role::angle) held = sectorPoint(std::get<LaserTankRecord>(piece.record), id.index);
         drag_ = Drag{Drag::What::piece, index, id, at - held, {}, false};
+        if (id.role == Role::whole && paletteRowOf(piece).handling == Handling::ring) showDottedCircle(index);
         e.setFocus(catcher_.get());
         return true;
     };
@@ -379,6 +380,7 @@ void CreateLevel::movePart(Vec2 at) {
             Vec2 anchor = to;
             if (snapsToGrid(piece)) anchor = {snapDown(anchor.x), snapDown(anchor.y)};
             movePiece(piece, anchor - pieceAnchor(piece));
+            if (dotted_) dotted_->setPosition(anchor);
             break;
         }
         case Role::point: setPiecePoint(piece, d.part.index, to); break;
@@ -395,6 +397,8 @@ void CreateLevel::movePart(Vec2 at) {
 void CreateLevel::release() {
     const Drag d = *drag_;
     drag_.reset();
+    if (dotted_) dotted_->removeSelf();
+    dotted_ = {};
     switch (d.what) {
         case Drag::What::verticalGuide: return snapToGuide(true);
         case Drag::What::horizontalGuide: return snapToGuide(false);
@@ -430,6 +434,16 @@ void CreateLevel::showRing(std::size_t index) {
         e.setFocus(catcher_.get());
         return true;
     };
+}
+
+void CreateLevel::showDottedCircle(std::size_t index) {
+    const Rect bounds = views_.at(index)->localBounds();
+    auto& circle = pieces_->add<Image>("dottedcircle.png",
+                                       Vec2{bounds.width + kRingMargin, bounds.height + kRingMargin});
+    circle.setPosition(pieceAnchor(editor_.document.pieces[index]));
+    circle.setRotation(5);
+    circle.every(10ms, [&circle] { circle.setRotation(circle.rotation() + 5); });
+    dotted_ = circle;
 }
 
 void CreateLevel::removeRing() {

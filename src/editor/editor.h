@@ -74,6 +74,7 @@ private:
     void movePart(engine::Vec2 at);
     void release();
     void showRing(std::size_t index);
+    void showDottedCircle(std::size_t index);
     void removeRing();
     void turnPiece(std::size_t index, float degrees);
     void snapToGuide(bool vertical);
@@ -93,6 +94,7 @@ private:
     engine::Ref<engine::Image> panelButton_;
     bool panelOpen_ = false;
     engine::Ref<engine::Image> ring_;
+    engine::Ref<engine::Image> dotted_;  // spins round a wall-like piece while it is dragged
     std::size_t ringPiece_ = 0;
     engine::Ref<engine::Group> catcher_;  // holds the focus of a drag, whatever is redrawn under it
     engine::Ref<engine::Group> picker_;

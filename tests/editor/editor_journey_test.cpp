@@ -261,6 +261,89 @@ TEST_F(EditorJourney, ARebuiltLevelIsWrittenBackAsItWasAndAgainTheSame) {
     EXPECT_EQ(*engine::readFile(written()), first);
 }
 
+TEST_F(EditorJourney, TapsAndHandlesDoWhatTheirKindSays) {
+    start();
+    open("createLevel");
+    wait(500);
+    auto& scenes = session->runtime().scenes();
+    const auto rows = paletteRows();
+
+    // A double tap takes away zombies of the plain kinds, barrels and see-saws, and nothing else.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(std::string(rows[i].label));
+        togglePanel(kPanelClosed);
+        place(i, {150, 160});
+        togglePanel(kPanelOpen);
+        const std::size_t count = document().pieces.size();
+        doubleTap(onStage(pieceAnchor(document().pieces.back())));
+        if (scenes.overlay()) scenes.hideOverlay();
+        wait(100);
+        const bool removable = rows[i].tap == TapAction::remove || rows[i].tap == TapAction::turn90;
+        EXPECT_EQ(document().pieces.size(), removable ? count - 1 : count);
+        if (!removable) document().pieces.pop_back();
+        open("createLevel");
+        wait(300);
+    }
+
+    // Repeated taps: the lift door turns a quarter each time and 360 comes before 90; a boss takes
+    // five hot dogs at most; a four-way pipe mirrored twice is as it was; a see-saw turned four
+    // times stands at 360.
+    auto placed = [&](PieceKind kind) -> Piece& {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == kind) {
+                togglePanel(kPanelClosed);
+                place(i, {150, 160});
+                togglePanel(kPanelOpen);
+            }
+        return document().pieces.back();
+    };
+    const Vec2 at = onStage(pieceAnchor(placed(PieceKind::liftDoor)));
+    std::vector<float> turns;
+    for (int k = 0; k < 5; ++k) {
+        doubleTap(at);
+        turns.push_back(std::get<LiftDoorRecord>(document().pieces.back().record).door.rotation);
+    }
+    EXPECT_EQ(turns, (std::vector<float>{90, 180, 270, 360, 90}));
+    tap(at + Vec2{0, 52});  // its arrow
+    EXPECT_EQ(std::get<LiftDoorRecord>(document().pieces.back().record).door.swing, Swing::left);
+
+    placed(PieceKind::bossZombie);
+    for (int k = 0; k < 6; ++k) doubleTap({150, 160});
+    EXPECT_EQ(std::get<BossRecord>(document().pieces.back().record).cakes.size(), kMostCakes);
+
+    placed(PieceKind::fourT);
+    doubleTap({150, 160});
+    EXPECT_EQ(*std::get<Placement>(document().pieces.back().record).extra.find("scaleFactor"), "-1");
+    doubleTap({150, 160});
+    EXPECT_EQ(*std::get<Placement>(document().pieces.back().record).extra.find("scaleFactor"), "1");
+
+    placed(PieceKind::seeSaw);
+    for (int k = 0; k < 4; ++k) {
+        tap({150, 160});
+        wait(350);
+    }
+    EXPECT_EQ(std::get<Placement>(document().pieces.back().record).rotation, 360);
+
+    // The launcher marker stays left of the middle and between its two heights.
+    drag({onStage(document().arrow.position), onStage({-300, 10})});
+    EXPECT_EQ(document().arrow.position, (Vec2{-300, 40}));
+    const Vec2 marker = onStage(document().arrow.position);
+    drag({marker, marker + Vec2{-40, 60}});
+    EXPECT_EQ(document().arrow.position, (Vec2{-350, 90}));
+
+    // The vertical guide's handle, let go, lines up what stands near it and leaves the rest.
+    document().pieces.clear();
+    document().pieces.push_back(newPiece(PieceKind::breakableWall, {106, 160}));
+    std::get<Placement>(document().pieces.back().record).rotation = 30;
+    document().pieces.push_back(newPiece(PieceKind::coin, {125, 100}));
+    open("createLevel");
+    wait(300);
+    drag({onStage({0, 230}), onStage({50, 230}), onStage({100, 230})});
+    EXPECT_NEAR(piecePoints(document().pieces[0]).front().x, 100, 0.02f);
+    EXPECT_EQ(std::get<Placement>(document().pieces[0].record).rotation, 0) << "it stands along the guide";
+    EXPECT_EQ(piecePoints(document().pieces[1]).front().x, 125);
+}
+
 TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     start();
     open("createLevel");
