@@ -57,14 +57,6 @@ Text& label(Group& parent, std::string words, Vec2 centre, float size, Color col
     return text;
 }
 
-// The difference between two directions, the short way round.
-float turnBetween(float fromDegrees, float toDegrees) {
-    float turn = std::fmod(toDegrees - fromDegrees, 360.f);
-    if (turn > 180) turn -= 360;
-    if (turn <= -180) turn += 360;
-    return turn;
-}
-
 float directionOf(Vec2 from, Vec2 to) {
     return std::atan2(to.y - from.y, to.x - from.x) * kDegrees;
 }
@@ -366,7 +358,9 @@ void CreateLevel::movePart(Vec2 at) {
             return;
         case Drag::What::ring: {
             const Vec2 centre = pieceAnchor(editor_.document.pieces[ringPiece_]);
-            const float turn = turnBetween(directionOf(centre, d.last), directionOf(centre, at));
+            // Directions straight from the arc tangent: the step that crosses the line left of the
+            // centre counts a whole turn the other way, which the picture does not show.
+            const float turn = directionOf(centre, at) - directionOf(centre, d.last);
             d.last = at;
             ring_->setRotation(ring_->rotation() + turn);
             turnPiece(ringPiece_, turn);
@@ -383,7 +377,10 @@ void CreateLevel::movePart(Vec2 at) {
             if (dotted_) dotted_->setPosition(anchor);
             break;
         }
-        case Role::point: setPiecePoint(piece, d.part.index, to); break;
+        case Role::point:
+            setPiecePoint(piece, d.part.index, to);
+            followPoint(piece, d.part.index);
+            break;
         case Role::angle: {
             auto& tank = std::get<LaserTankRecord>(piece.record);
             (d.part.index == 1 ? tank.angle1 : tank.angle2) = directionOf(tank.position, to);
@@ -394,9 +391,24 @@ void CreateLevel::movePart(Vec2 at) {
     drawOne(d.piece);
 }
 
+// What a point's move brings with it: a pendulum hangs straight below its face's bar, and a
+// moving path shows the length of the side that leaves the point.
+void CreateLevel::followPoint(Piece& piece, std::size_t index) {
+    if (auto* pendulum = std::get_if<PendulumRecord>(&piece.record); pendulum && index == 1)
+        pendulum->base.position.x = pendulum->face.position.x;
+    if (auto* path = std::get_if<PathRecord>(&piece.record)) {
+        const auto& c = path->corners;
+        const float side = (c[(index + 1) % c.size()] - c[index]).length();
+        if (!sideLength_) sideLength_ = label(view(), "", {40, 60}, 16, kBlack);
+        sideLength_->setText(std::to_string(static_cast<int>(side)));
+    }
+}
+
 void CreateLevel::release() {
     const Drag d = *drag_;
     drag_.reset();
+    if (sideLength_) sideLength_->removeSelf();
+    sideLength_ = {};
     if (dotted_) dotted_->removeSelf();
     dotted_ = {};
     switch (d.what) {

@@ -7,6 +7,7 @@
 #include "editor/piece_view.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
+#include "engine/display/text.h"
 #include "engine/scenes/scene.h"
 
 #include <functional>
@@ -73,6 +74,7 @@ private:
     bool follow(engine::TouchEvent& e);
     void movePart(engine::Vec2 at);
     void release();
+    void followPoint(Piece& piece, std::size_t index);
     void showRing(std::size_t index);
     void showDottedCircle(std::size_t index);
     void removeRing();
@@ -98,6 +100,7 @@ private:
     std::size_t ringPiece_ = 0;
     engine::Ref<engine::Group> catcher_;  // holds the focus of a drag, whatever is redrawn under it
     engine::Ref<engine::Group> picker_;
+    engine::Ref<engine::Text> sideLength_;  // a moving path's side while one of its points is dragged
     std::optional<Drag> drag_;
     float grab_ = 0;
 };

@@ -324,6 +324,20 @@ TEST_F(EditorJourney, TapsAndHandlesDoWhatTheirKindSays) {
     }
     EXPECT_EQ(std::get<Placement>(document().pieces.back().record).rotation, 360);
 
+    // A pendulum's bar stands above its face, wherever the face is taken.
+    const PendulumRecord& pendulum = std::get<PendulumRecord>(placed(PieceKind::pendulum).record);
+    const Vec2 face = onStage(pendulum.face.position);
+    drag({face, face + Vec2{15, -10}, face + Vec2{30, -20}});
+    const auto& hung = std::get<PendulumRecord>(document().pieces.back().record);
+    EXPECT_NEAR(hung.base.position.x, hung.face.position.x, 0.02f);
+    EXPECT_NEAR(hung.base.position.x, pieceAnchor(document().pieces.back()).x, 0.02f);
+
+    // The world pans sideways within its bounds, and no further.
+    drag({{300, 290}, {350, 290}});
+    EXPECT_EQ(document().settings.pan, 290);
+    drag({{300, 290}, {400, 290}});
+    EXPECT_EQ(document().settings.pan, 290) << "336 would be past 480 times the zoom";
+
     // The launcher marker stays left of the middle and between its two heights.
     drag({onStage(document().arrow.position), onStage({-300, 10})});
     EXPECT_EQ(document().arrow.position, (Vec2{-300, 40}));
