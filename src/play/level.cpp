@@ -73,7 +73,7 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
       popups_(std::move(popups)),
       trial_(std::move(trial)) {
     attemptStartTime_ = deviceSeconds(game.runtime.clock());
-    ++game.app.levelAttempts;
+    if (!place.trial) ++game.app.levelAttempts;
     game.refunds.BackCoins = 0;
     game.refunds.BackGems = 0;
     const int starts = place.trial ? 0 : game.db.countStart(place.level);
@@ -285,7 +285,7 @@ void Level::afterResume() {
 }
 
 void Level::leave(LevelExit exit) {
-    if (!decided_ && !attempt_->energyFlag) game.refunds.returnPrice(game.powers);
+    if (!place.trial && !decided_ && !attempt_->energyFlag) game.refunds.returnPrice(game.powers);
     game.runtime.physics().start();
     destroy();
     auto& scenes = game.runtime.scenes();

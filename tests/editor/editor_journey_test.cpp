@@ -4,6 +4,7 @@
 // was; the three overlays; and a write that fails.
 #include "app/app.h"
 #include "core/game.h"
+#include "core/powers.h"
 #include "editor/palette.h"
 #include "engine/runtime/wall_clock.h"
 #include "engine/scenes/scene_manager.h"
@@ -11,6 +12,7 @@
 #include "play/level.h"
 #include "session.h"
 #include "support/scratch_directory.h"
+#include "world/attempt.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -169,8 +171,10 @@ TEST_F(EditorJourney, EveryKindIsPlacedMovedTurnedWrittenAndPlayedAsATrial) {
     }
     ASSERT_EQ(document().pieces.size(), rows.size());
 
-    // Written, and read back by the game's own reader.
+    // Written, and read back by the game's own reader. A power paid for on a boost screen earlier
+    // is neither used nor paid back.
     const LevelDocument placed = document();
+    game().powers.selectPower.push_back({Power::spike, 150, Currency::coins});
     tap(kPlay);
     wait(300);
     auto file = LevelFile::read(written());
@@ -190,12 +194,21 @@ TEST_F(EditorJourney, EveryKindIsPlacedMovedTurnedWrittenAndPlayedAsATrial) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->levelData, *file);
     EXPECT_TRUE(level->place.trial);
+    EXPECT_EQ(level->attempt().powers.spike, 0);
     ok(session->run(drive::Shoot{-60, 15}));
     wait(4000);
     EXPECT_EQ(game().saves.kpData->energy, wallet.energy);
     EXPECT_EQ(game().saves.kpData->coins, wallet.coins);
     EXPECT_EQ(game().saves.kpData->gems, wallet.gems);
     EXPECT_EQ(game().saves.levelData->level, progress);
+
+    // The level's own retry button plays the same file again.
+    tap({25, 20});
+    until("level");
+    wait(500);
+    ASSERT_NE(app().levelPlay().level(), nullptr);
+    EXPECT_EQ(app().levelPlay().level()->levelData, *file);
+    EXPECT_EQ(game().saves.kpData->coins, wallet.coins);
 
     // The pause offers the way back, to the work as it was left.
     session->backKey();
