@@ -40,7 +40,6 @@ constexpr float kFirstRow = 62;
 constexpr Vec2 kSampleBox{46, 28};
 
 using Role = PartId::Role;
-using What = PartId::Role;
 
 Image& pictureAt(Group& parent, std::string file, Vec2 centre, Vec2 size) {
     auto& image = parent.add<Image>(std::move(file));
@@ -514,7 +513,10 @@ bool CreateLevel::tapPart(std::size_t index, PartId id, int taps) {
             if (taps == 2) remove();
             return true;
         case TapAction::turn90:
-            if (taps == 2) return remove(), true;
+            if (taps == 2) {
+                remove();
+                return true;
+            }
             std::get<Placement>(piece.record).rotation += 90;
             break;
         case TapAction::turn10:

@@ -139,25 +139,24 @@ void Level::unload() {
 }
 
 ArrowHooks Level::launcherHooks() {
-    return {
-        .outOfShots = [this](OutOfShots how) { openOutOfShots(*this, place.trial ? OutOfShots::lose : how); },
-        .setLevelButtonsActive =
-            [this](bool active) {
-                if (buttons_) buttons_->setActive(active);
-            },
-        .pulsePauseButton =
-            [this] {
-                if (buttons_) buttons_->pulsePause();
-            },
-        .startSkip = [this] { startSkip(*this); },
-        .setSwipes =
-            [this](bool on) {
-                if (!worldCamera_) return;
-                if (on)
-                    worldCamera_->listen();
-                else
-                    worldCamera_->stopListening();
-            }};
+    return {.outOfShots = [this](OutOfShots how) { openOutOfShots(*this, how); },
+            .setLevelButtonsActive =
+                [this](bool active) {
+                    if (buttons_) buttons_->setActive(active);
+                },
+            .pulsePauseButton =
+                [this] {
+                    if (buttons_) buttons_->pulsePause();
+                },
+            .startSkip = [this] { startSkip(*this); },
+            .setSwipes =
+                [this](bool on) {
+                    if (!worldCamera_) return;
+                    if (on)
+                        worldCamera_->listen();
+                    else
+                        worldCamera_->stopListening();
+                }};
 }
 
 void Level::unlockWeaponSaws() {
