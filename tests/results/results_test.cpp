@@ -311,6 +311,37 @@ TEST_F(ResultsTest, TheBackKeyResumesFromThePauseScreen) {
     EXPECT_THAT(stack(), ElementsAre("QuitGameAlert"));
 }
 
+// The settings opened from the pause screen return to it; their own close button marks that it was
+// used, the back key does not, and neither lets play go on.
+TEST_F(ResultsTest, SettingsFromThePauseScreenCloseBackToIt) {
+    goTo("menu");
+    for (const bool byCloseButton : {true, false}) {
+        SCOPED_TRACE(byCloseButton ? "close button" : "back key");
+        game().app.retryTouch1 = 0;
+        heard.clear();
+        runtime().physics().pause();
+        shown(pauseScreen(game(), true, hooks));
+        tap({240, 213});
+        runFor(600ms);
+        EXPECT_TRUE(game().app.settingFlag);
+        EXPECT_THAT(stack(), ElementsAre("pauseScreen", ::testing::_));
+        if (byCloseButton) {
+            tap({392, 58});
+        } else {
+            back();
+        }
+        runFor(400ms);
+        EXPECT_EQ(game().app.settingFlag, !byCloseButton);
+        EXPECT_EQ(game().app.retryTouch1, byCloseButton ? 4 : 0);
+        EXPECT_THAT(stack(), ElementsAre("pauseScreen"));
+        EXPECT_THAT(heard, IsEmpty());
+        EXPECT_FALSE(runtime().physics().running());
+        back();  // Resume
+        runFor(100ms);
+        game().app.settingFlag = false;
+    }
+}
+
 TEST_F(ResultsTest, NoFromTheRetryButtonPlaysOnWithoutResuming) {
     runtime().physics().pause();
     shown(onQuitGame(game(), {.target = "boost", .replay = true}, hooks));
