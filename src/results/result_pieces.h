@@ -26,15 +26,12 @@ inline constexpr engine::Color kResultCream = engine::Color::rgb255(255, 251, 23
 inline constexpr engine::Color kResultInk = engine::Color::rgb255(84, 44, 14);
 inline constexpr engine::Color kResultAqua = engine::Color::rgb255(165, 255, 240);
 
-// Keeps a popup out of sight while an overlay opened after it is up: popups lie above every
-// overlay, and the shop or the settings opened from a popup must show over it.
-void stayBeneathOverlays(Game& game, engine::Group& popup);
-
 // How a counter runs: every 80 ms a random step, sounding from its `soundFrom`th tick on.
 struct CounterSpec {
     int target = 0;
     int divisor = 10;
     int soundFrom = 1;
+    float room = 0;  // the width the label may take, when it has a neighbour on its right
     // Writes the running value into the label; plain grouped digits unless told.
     std::function<void(engine::Text&, int)> show{};
 };
@@ -66,6 +63,7 @@ struct Leave {
     std::string_view scene;
     std::function<void()> before{};
     bool keepGroup = false;  // the popup stays in view during the cross-fade and goes with the level
+    bool clearParticles = true;
 };
 
 // What a popup's buttons share once the builder has returned.
