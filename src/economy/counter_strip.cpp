@@ -225,9 +225,11 @@ engine::Group& freeRefillPopup(Economy& economy) {
     };
     // The guard is set again at once: OK only has to keep out of its own way.
     popup.button({"OK", "image/quit/no.png", {240, 246}}, popup.guard(0ms), ok);
+    // The back key takes the free refill too, and leaves the menus free of any popup flag.
     return popup.push([&game, ok] {
         game.playSound(Sound::tapSound);
         ok();
+        game.app.popupFlag = false;
     });
 }
 
