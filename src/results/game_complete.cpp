@@ -24,7 +24,7 @@ void rateUs(const std::shared_ptr<ResultState>& state) {
         return;
     }
     LevelHooks::call(state->hooks.clearParticles);
-    for (auto& t : state->timers) t.cancel();
+    state->stopCounters();
     game.saves.kpData.edit().rateUsCount = true;
     (void)game.services.links.open(game.services.settings.storePages.main);
 }

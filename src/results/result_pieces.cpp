@@ -50,6 +50,11 @@ std::string grouped(int n) {
 void ResultState::stopAnimations() {
     for (auto& t : starTransitions) t.cancel();
     for (auto& t : timers) t.cancel();
+    stopCounters();
+}
+
+void ResultState::stopCounters() {
+    for (auto& t : counters) t.cancel();
 }
 
 void ResultState::leave(const Leave& way) {
@@ -131,7 +136,7 @@ void ResultScreen::count(Text& label, CounterSpec how) {
         if (how.room > 0) l->setScale(fitScale(l->width(), 1, how.room));
         l->toFront();
     });
-    state_->timers.push_back(*self);
+    state_->counters.push_back(*self);
 }
 
 RewardRow ResultScreen::rewardRow(const RewardPlaces& at, std::string coins, std::string gems,

@@ -73,10 +73,13 @@ struct ResultState {
     engine::Ref<engine::Group> group;
     std::shared_ptr<Guard> latch;  // taken by the first way out for good, by the shop for a second
     std::vector<engine::TransitionHandle> starTransitions{};
-    std::vector<engine::TimerHandle> timers{};  // the star timers and the counters
+    std::vector<engine::TimerHandle> timers{};    // the star timers
+    std::vector<engine::TimerHandle> counters{};  // the number counters
 
     // Every animation stops where it stands.
     void stopAnimations();
+    // The counters stop where they stand; the stars and the badge go on.
+    void stopCounters();
     // Steps 2 to 10 of leaving, from the particle effects to the scene change.
     void leave(const Leave& way);
     // The back key: as leaving, whatever the latch says, to level selection.

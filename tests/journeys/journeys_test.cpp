@@ -1,10 +1,11 @@
-// The game as a player meets it, through the headless driver's session: taps and shots on the real
+// The game as a player meets it, through the headless driver: taps and shots on the real
 // game, its real files and player database, across relaunches on one data directory, suspends and
 // changes of the device clock.
 #include "app/app.h"
 #include "core/game.h"
 #include "engine/runtime/wall_clock.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/services/analytics.h"
 #include "script.h"
 #include "session.h"
 #include "support/scratch_directory.h"
@@ -380,6 +381,9 @@ TEST_F(Journey, TheShopsVideosPayCoinsAndAGem) {
     )");
     EXPECT_EQ(game().wallet.coins(), 75);
     EXPECT_EQ(game().wallet.gems(), 1);
+    const auto& analytics = dynamic_cast<engine::LocalAnalytics&>(session->runtime().services().analytics);
+    EXPECT_EQ(analytics.lastEvent(), "Shop Tab");
+    EXPECT_EQ(analytics.lastParameters().at("N1_Tab_Open"), "Gems Tab");
     relaunch();
     play(R"(until "menu" 5000)");
     EXPECT_EQ(game().wallet.coins(), 75);
