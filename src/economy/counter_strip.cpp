@@ -146,11 +146,12 @@ void CounterStrip::addHint() {
     auto& second = hint.add<Text>("Tap The Icon To Reload Energy.", style);
     second.setFillColor(ink::darkBrown);
     second.setPosition({330, 128});
-    // Upside down, so that it points up at the energy box; it bobs for as long as it exists.
-    auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{34, 46});
-    arrow.setRotation(180);
-    arrow.setPosition({energyX + 44, 52});
-    arrow.transition({.y = 62, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
+    // Upside down and leaning in, so that it points up at the energy box's plus from clear of the
+    // screen's close button; it bobs for as long as it exists.
+    auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{30, 40});
+    arrow.setRotation(160);
+    arrow.setPosition({energyX + 64, 56});
+    arrow.transition({.y = 63, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
     outOfEnergyHint = hint;
 }
 
