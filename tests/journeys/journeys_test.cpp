@@ -197,7 +197,8 @@ TEST_P(TunnelOpening, OneStarShortTheUnlockPopupOpensInstead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunnels, TunnelOpening,
-                         ::testing::Values(TunnelCase{1, 65}, TunnelCase{2, 80}, TunnelCase{3, 85}));
+                         ::testing::Values(TunnelCase{1, 65}, TunnelCase{2, 80}, TunnelCase{3, 85}),
+                         [](const auto& c) { return "Tunnel" + std::to_string(c.param.finished + 1); });
 
 // Tunnels 3 and 4 also sell themselves from the popup, for 40 and 50 gems: with the price the
 // tunnel opens and its levels are a tap away; a gem short, the shop opens over the popup instead.
