@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/events.h"
 #include "core/game.h"
+#include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scenes/scene_manager.h"
@@ -185,6 +186,25 @@ TEST_F(ResultsTest, CountersReachTinyTargetsAndFallSilent) {
 }
 
 TEST_F(ResultsTest, CoinsWonAreShownAsPaidTwice) {
+    for (const int coins : {45, 9999999}) {
+        SCOPED_TRACE(coins);
+        Group& popup = shown(levelCompScreen(
+            game(), {.score = 3000, .stars = 3, .energyBack = 1, .coinsWon = coins, .gemsWon = 1}, hooks));
+        runFor(8000ms);
+        // However long, the figure ends before the gem icon that stepped aside for it.
+        const engine::DisplayObject *figure = nullptr, *gem = nullptr;
+        for (int i = 0; i < popup.numChildren(); ++i) {
+            const auto& child = popup.child(i);
+            if (auto* t = dynamic_cast<const engine::Text*>(&child); t && t->text().ends_with(" x 2"))
+                figure = t;
+            if (auto* p = dynamic_cast<const engine::Image*>(&child);
+                p && p->path() == "image/boosts/gems.png")
+                gem = p;
+        }
+        ASSERT_TRUE(figure && gem);
+        EXPECT_LT(figure->contentBounds().x + figure->contentBounds().width, gem->contentBounds().x);
+        game().popups.close(popup);
+    }
     shown(levelCompScreen(game(), {.score = 3000, .stars = 3, .energyBack = 1, .coinsWon = 45, .gemsWon = 1},
                           hooks));
     runFor(4000ms);
