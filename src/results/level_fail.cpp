@@ -39,7 +39,7 @@ Group& levelFailScreen(Game& game, const LossFigures& f, const LevelHooks& hooks
         result.leaveButton({"Next", "image/quit/no.png", {290, 284}, {83, 41}, 0.95f, 0.6f}, [state] {
             AppState& app = state->game.app;
             app.retrylevelCnt = 0;
-            // Next leaves the particles and the popup to go with the level.
+            // Next leaves the particles to go with the level; the popup fades out in the cross-fade.
             state->leave({.scene = app.UnlockEpisode ? "menu" : "boost",
                           .before =
                               [state, &app] {
