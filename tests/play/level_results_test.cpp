@@ -1,8 +1,7 @@
 // The popups over a real level, reached by real touches and the back key: every way out of an
 // attempt ends on its scene with nothing left open and the right energy, refunds and goal
 // counters; the rescues bought with gems (also after the shop), paid by a video, closed early,
-// offline and declined; the interstitial rule; and
-// a win whose Next leads to the next level.
+// offline and declined; the interstitial rule; and a win whose Next leads to the next level.
 #include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "support/launcher_finger.h"
