@@ -210,8 +210,9 @@ bool TurnFlow::fuseBurns() {
 
 void TurnFlow::decide() {
     Attempt& attempt = context_.attempt;
+    // A power handed over since the rest check (the free gift's) is waited for.
     if (attempt.levelCompleteFlag || attempt.killAngel || attempt.gameOverScreen ||
-        attempt.callrescueScreen || sweeping())
+        attempt.callrescueScreen || attempt.shouldCall || sweeping())
         return;
     attempt.callrescueScreen = true;
     if (context_.releaseFocus) context_.releaseFocus();
