@@ -115,7 +115,9 @@ TEST_F(HudButtons, BalancesOfAnyLengthStayRightOfTheirIconInsideTheBox) {
             const float box = coins ? 415 : 320, half = label->width() * label->xScale() / 2;
             EXPECT_GE(label->x() - half, box - 17.01f) << (coins ? "coins" : "gems");
             EXPECT_LE(label->x() + half, box + 34.01f) << (coins ? "coins" : "gems");
-            if (c.coinX > 0) EXPECT_FLOAT_EQ(label->x(), coins ? c.coinX : c.gemX);
+            if (c.coinX > 0) {
+                EXPECT_FLOAT_EQ(label->x(), coins ? c.coinX : c.gemX);
+            }
         }
     }
     // A balance that grows in play is fitted again.
