@@ -236,8 +236,8 @@ void Level::resume() {
         attempt.callrescueScreen = false;
     });
     // After the free power gift a power is chosen for the player in a moment: from now on, and
-    // until that power has been fired, the out-of-shots check waits for it.
-    if (attempt.extraScreen) attempt.shouldCall = true;
+    // until it has been fired, the out-of-shots check waits for it.
+    if (attempt.extraScreen) attempt.giftPowerToCome = true;
     arrow_->resumeTurnTimer();
     attempt.events().send(Resumed{});
     attempt.after(kResumeRearm, [this] { afterResume(); });
@@ -269,7 +269,7 @@ void Level::afterResume() {
     attempt.extraScreen = false;
     // After the free power gift, the first source in stock is chosen for the player.
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
-    if (gift) attempt.shouldCall = kind == SawKind::spike || kind == SawKind::bigSaw;
+    if (gift) attempt.giftPowerToCome = kind == SawKind::spike || kind == SawKind::bigSaw;
     if (!kind) return;
     attempt.events().send(TrayChanged{});
     if (*kind == SawKind::skip) {

@@ -295,28 +295,39 @@ TEST_F(LevelResultsTest, UseYourPowersPointsAtThePowerAndNoLoses) {
 }
 
 TEST_F(LevelResultsTest, TheFifthOutOfShotsEndGivesTheExtraPowerOnceADay) {
-    offerSpike();
-    game().app.retrylevelCnt = 4;
-    play(10, 12);
-    missAll();
-    untilPopup("extraPower");
-    EXPECT_EQ(game().saves.gameData->niceExtraPowerDate, game().app.todayDate);
-    const int spikes = attempt().powers.spike;
-    tap(kGiftOk);
-    runFor(300ms);
-    EXPECT_EQ(topPopup(), std::nullopt);
-    EXPECT_EQ(attempt().powers.spike, spikes + 1);
-    EXPECT_FALSE(attempt().pauseFlag);
-    EXPECT_FALSE(level->decided());
-    // The gift's spike is loaded for the player, and no rescue asks again before it is fired.
-    runFor(4s);
-    EXPECT_EQ(topPopup(), std::nullopt);
-    EXPECT_EQ(attempt().saws.selected(), SawKind::spike);
-    shoot(kMiss);
-    // Spent, it leaves nothing to use: the next decision offers saws to buy.
-    untilPopup("rescueScreen");
-    EXPECT_EQ(attempt().powers.spike, 0);
-    EXPECT_EQ(game().app.retrylevelCnt, 6);
+    // With a big saw also in stock the gift may be either power; one is loaded, one is left.
+    for (const bool bigSawToo : {false, true}) {
+        SCOPED_TRACE(bigSawToo);
+        offerSpike();
+        game().saves.gameData.edit().BigSawLocked = bigSawToo;
+        game().saves.gameData.edit().niceExtraPowerDate.reset();
+        game().app.retrylevelCnt = 4;
+        play(10, 12);
+        attempt().powers.bigSaw = bigSawToo ? 1 : 0;
+        missAll();
+        untilPopup("extraPower");
+        EXPECT_EQ(game().saves.gameData->niceExtraPowerDate, game().app.todayDate);
+        const int powers = attempt().powers.spike + attempt().powers.bigSaw;
+        tap(kGiftOk);
+        runFor(300ms);
+        EXPECT_EQ(topPopup(), std::nullopt);
+        EXPECT_EQ(attempt().powers.spike + attempt().powers.bigSaw, powers + 1);
+        EXPECT_FALSE(attempt().pauseFlag);
+        EXPECT_FALSE(level->decided());
+        // A power is loaded for the player, and no rescue asks again before it is fired.
+        runFor(4s);
+        EXPECT_EQ(topPopup(), std::nullopt);
+        ASSERT_TRUE(attempt().saws.selected());
+        shoot(kMiss);
+        // The next decision offers what is left: the other power, or saws to buy.
+        untilPopup(bigSawToo ? "rescueScreen1" : "rescueScreen");
+        EXPECT_EQ(attempt().powers.spike + attempt().powers.bigSaw, bigSawToo ? 1 : 0);
+        EXPECT_EQ(game().app.retrylevelCnt, 6);
+        back();  // declines
+        untilPopup("levelFailScreen");
+        back();
+        runUntilScene("selectLevel");
+    }
 }
 
 }  // namespace
