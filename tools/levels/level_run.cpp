@@ -3,11 +3,13 @@
 #include "app/app.h"
 #include "core/constants.h"
 #include "core/game.h"
+#include "probe.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace levels {
 
@@ -15,10 +17,25 @@ using namespace std::chrono;
 
 namespace {
 constexpr milliseconds kStartPatience = 20s;
+// What a player taps to close the covers at a level's start.
+constexpr std::string_view kGiftButton = "OK, GREAT";
+constexpr milliseconds kGiftClose = 300ms;
+constexpr milliseconds kHintFadeIn = 2100ms;  // a hint takes taps once it has faded in
+constexpr engine::Vec2 kHintTap{240, 300};    // on the hint's backdrop, clear of its box
+constexpr std::array<std::string_view, 3> kHintPowers = {"image/power/fish.png", "image/power/big-saw.png",
+                                                         "image/power/skip.png"};
 
 bool hasPopup(const gw::Game& game, std::string_view name) {
     const auto names = game.popups.names();
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The picture of the power that a power's hint offers, when one is shown.
+std::optional<std::string> shownPower(const engine::Stage& stage) {
+    for (const drive::Seen& seen : drive::seenOnStage(stage))
+        if (std::find(kHintPowers.begin(), kHintPowers.end(), seen.name) != kHintPowers.end())
+            return seen.name;
+    return std::nullopt;
 }
 
 // Every level before `level` won with three stars, and `level` the highest unlocked.
@@ -61,15 +78,43 @@ drive::Failure LevelRun::play(const std::vector<drive::Line>& lines) {
     return std::nullopt;
 }
 
-void LevelRun::dismissCovers() {
+engine::Expected<std::vector<std::string>, std::string> LevelRun::closeCovers() {
     gw::Game& game = session_->app().game();
-    for (int tries = 0; tries < 8; ++tries) {
-        const auto names = game.popups.names();
-        if (names.empty() || ready()) return;
-        if (names.back() != "intructionsGroup" && names.back() != "extraPower") return;
-        session_->backKey();
-        session_->runFor(600ms);
+    std::vector<std::string> played;
+    auto perform = [&](std::string text) -> drive::Failure {
+        const auto script = drive::parseScript(text);
+        if (auto failure = this->play(script.script->lines)) return failure;
+        played.push_back(std::move(text));
+        return std::nullopt;
+    };
+    for (int tries = 0; tries < 4 && !game.popups.names().empty(); ++tries) {
+        const auto before = game.popups.names();
+        drive::Failure failure;
+        if (hasPopup(game, "extraPower")) {
+            // The gift is drawn above everything; its button closes it a moment after the tap.
+            failure = perform(fmt::format("tap \"{}\"", kGiftButton));
+            if (!failure) failure = perform(fmt::format("wait {}", kGiftClose.count()));
+        } else if (before.back() == "intructionsGroup") {
+            if (const auto power = shownPower(session_->runtime().stage())) {
+                // A power's hint closes only by taking the power on its button.
+                failure = perform(fmt::format("tap \"{}\"", *power));
+            } else {
+                // Other hints take a tap anywhere once they have faded in.
+                const auto shownAt = started_ + kHintFadeIn;
+                const auto now = session_->runtime().scheduler().now();
+                if (now < shownAt)
+                    failure =
+                        perform(fmt::format("wait {}", duration_cast<milliseconds>(shownAt - now).count()));
+                if (!failure) failure = perform(fmt::format("tap {} {}", kHintTap.x, kHintTap.y));
+            }
+        } else {
+            break;  // not a cover: the attempt is what it is
+        }
+        if (failure) return engine::unexpected(*failure);
+        if (game.popups.names() == before)
+            return engine::unexpected(fmt::format("the tap did not close \"{}\"", before.back()));
     }
+    return played;
 }
 
 Standing LevelRun::standing() {

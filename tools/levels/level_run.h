@@ -36,8 +36,9 @@ public:
 
     // Runs the lines of a solution (shoot, tap, wait, back); the failing line's reason, if any.
     drive::Failure play(const std::vector<drive::Line>& lines);
-    // Closes what covers play at the start of a level (a tutorial hint, a free power gift).
-    void dismissCovers();
+    // Closes what covers play at the start of a level (a free power gift, a tutorial hint) with the
+    // taps a player makes, and returns them as lines of a drive script; the reason if one stays.
+    engine::Expected<std::vector<std::string>, std::string> closeCovers();
     // Runs until the attempt is decided or `patience` of game time passes with nothing moving it.
     Outcome settle(std::chrono::milliseconds patience = std::chrono::seconds(30));
     Standing standing();
@@ -46,12 +47,13 @@ public:
 
 private:
     LevelRun(int level, std::unique_ptr<drive::Session> session)
-        : level_(level), session_(std::move(session)) {}
+        : level_(level), session_(std::move(session)), started_(session_->runtime().scheduler().now()) {}
     bool decided() const;
     bool won() const;
 
     int level_;
     std::unique_ptr<drive::Session> session_;
+    engine::GameTime started_;  // when the level's scene was entered
 };
 
 // The solution file of a level: tests/solutions/level-N.txt under `root`.

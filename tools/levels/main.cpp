@@ -70,7 +70,8 @@ std::string checkOne(const Where& where, int level) {
     // Nothing may decide a level that nobody plays.
     auto idle = LevelRun::start(level);
     if (!idle) return idle.error();
-    (*idle)->dismissCovers();
+    if (auto covers = (*idle)->closeCovers(); !covers)
+        return fmt::format("level {}: {}", level, covers.error());
     if ((*idle)->settle(60s).decided) return fmt::format("level {}: left alone, it decides itself", level);
     return {};
 }
@@ -114,12 +115,13 @@ std::string solveOne(const Where& where, int level) {
     if (!file) return file.error();
     engine::Random random(static_cast<std::uint64_t>(level) * 7919u);
     const int most = std::max(1, file->totalSaw + 1);
-    const auto shots = solve(level, most, random);
-    if (!shots) return fmt::format("level {}: no three-star win found in {} shots", level, most);
+    const auto solution = solve(level, most, random);
+    if (!solution) return fmt::format("level {}: no three-star win found in {} shots", level, most);
     const auto path = solutionPath(where.root, level);
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << solutionText(level, *shots);
-    return fmt::format("level {}: {} shots written to {}", level, shots->size(), path.string());
+    std::ofstream(path) << solutionText(level, *solution);
+    return fmt::format("level {}: {} shots (tolerance about {:.2f}) written to {}", level,
+                       solution->shots.size(), solution->tolerance, path.string());
 }
 
 Where locate() {

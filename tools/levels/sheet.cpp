@@ -30,9 +30,24 @@ std::optional<std::string> readText(const std::filesystem::path& file) {
     return std::move(text).str();
 }
 
-// Plays the solution, noting where every moving saw goes, and pictures the level as play begins.
+// Pictures the level as play begins, uncovered, then plays its solution from a fresh start,
+// noting where every moving saw goes.
 std::string recordLevel(int level, const std::filesystem::path& root, const std::filesystem::path& picture) {
     nlohmann::json out{{"level", level}, {"picture", picture.string()}};
+    {
+        auto started = LevelRun::start(level);
+        if (!started) {
+            out["error"] = started.error();
+            return out.dump();
+        }
+        LevelRun& run = **started;
+        if (auto covers = run.closeCovers(); !covers) out["error"] = covers.error();
+        run.session().runFor(2500ms);  // the opening pan
+        if (auto failure = run.session().picture(picture)) out["error"] = *failure;
+        for (const drive::Seen& seen : drive::seenOnStage(run.session().runtime().stage()))
+            if (seen.name.starts_with("image/themes/bg_"))
+                out["background"] = {seen.visible.x, seen.visible.y, seen.visible.width, seen.visible.height};
+    }
     auto started = LevelRun::start(level);
     if (!started) {
         out["error"] = started.error();
@@ -40,12 +55,6 @@ std::string recordLevel(int level, const std::filesystem::path& root, const std:
     }
     LevelRun& run = **started;
     drive::Session& session = run.session();
-    run.dismissCovers();
-    session.runFor(2500ms);  // the opening pan
-    if (auto failure = session.picture(picture)) out["error"] = *failure;
-    for (const drive::Seen& seen : drive::seenOnStage(session.runtime().stage()))
-        if (seen.name.starts_with("image/themes/bg_"))
-            out["background"] = {seen.visible.x, seen.visible.y, seen.visible.width, seen.visible.height};
     // Each saw's path in world points; pictures that never move (the tray) are dropped later.
     std::map<const engine::DisplayObject*, std::vector<engine::Vec2>> paths;
     session.watchTick = [&] {

@@ -34,7 +34,12 @@ Trial run(int level, const std::vector<Shot>& shots, const std::vector<int>& wai
         return trial;
     }
     LevelRun& r = **started;
-    r.dismissCovers();
+    auto covers = r.closeCovers();
+    if (!covers) {
+        trial.failure = covers.error();
+        return trial;
+    }
+    trial.covers = std::move(*covers);
     for (std::size_t i = 0; i < shots.size(); ++i) {
         // The shot goes when the launcher is back, unless the attempt was decided meanwhile.
         const auto until = r.session().runtime().scheduler().now() + kShotPatience;
@@ -55,6 +60,48 @@ Trial run(int level, const std::vector<Shot>& shots, const std::vector<int>& wai
     trial.outcome = r.settle();
     return trial;
 }
+
+double toleranceOf(int level, const std::vector<Shot>& shots, engine::Random& random, int replays) {
+    int wins = 0;
+    for (int i = 0; i < replays; ++i) {
+        std::vector<Shot> off;
+        std::vector<int> waits;
+        for (const Shot& s : shots) {
+            off.push_back({s.dx + random.uniform(-kPullSlack, kPullSlack),
+                           s.dy + random.uniform(-kPullSlack, kPullSlack)});
+            waits.push_back(random.uniformInt(0, kWaitSlack));
+        }
+        if (threeStars(run(level, off, waits))) ++wins;
+    }
+    return replays > 0 ? static_cast<double>(wins) / replays : 0;
+}
+
+// Moves each pull in turn while that makes the win more forgiving: a solution a player can repeat
+// lies in the middle of its winning region, not on its edge.
+Solution mostForgiving(int level, std::vector<Shot> shots, engine::Random& random) {
+    constexpr int kReplays = 12, kRounds = 3;
+    double best = toleranceOf(level, shots, random, kReplays);
+    for (int round = 0; round < kRounds && best < 1; ++round) {
+        bool moved = false;
+        for (std::size_t i = 0; i < shots.size(); ++i) {
+            for (const Shot step : {Shot{1.5f, 0}, Shot{-1.5f, 0}, Shot{0, 1.5f}, Shot{0, -1.5f}}) {
+                std::vector<Shot> trial = shots;
+                trial[i] = {std::clamp(trial[i].dx + step.dx, kMinDx, kMaxDx),
+                            std::clamp(trial[i].dy + step.dy, kMinDy, kMaxDy)};
+                if (!threeStars(run(level, trial, {}))) continue;
+                const double t = toleranceOf(level, trial, random, kReplays);
+                if (t > best) {
+                    best = t;
+                    shots = std::move(trial);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) break;
+    }
+    return {.covers = {}, .shots = std::move(shots), .tolerance = best};
+}
+
 }  // namespace
 
 Trial playShots(int level, const std::vector<Shot>& shots, const std::vector<int>& waits) {
@@ -82,40 +129,51 @@ Shot randomShot(engine::Random& random) {
     return {random.uniform(kMinDx, kMaxDx), random.uniform(kMinDy, kMaxDy)};
 }
 
-std::optional<std::vector<Shot>> solve(int level, int maxShots, engine::Random& random) {
-    // A beam over shot sequences: each round extends the best prefixes by random pulls and by
-    // small moves around the best pull found so far, and keeps the most promising.
-    constexpr int kBeam = 4, kSamples = 48, kRefinements = 16;
+std::optional<Solution> solve(int level, int maxShots, engine::Random& random) {
+    // A beam over shot sequences: each round extends the most promising prefixes by random pulls
+    // and by ever smaller moves around the best ones found, and keeps the most promising.
+    constexpr std::size_t kBeam = 5;
+    constexpr int kSamples = 120, kAround = 3, kRefinements = 16;
     struct Candidate {
         std::vector<Shot> shots;
         Trial trial;
     };
+    auto better = [](const Candidate& a, const Candidate& b) { return merit(a.trial) > merit(b.trial); };
     std::vector<Candidate> beam{{{}, {}}};
     for (int depth = 1; depth <= maxShots; ++depth) {
         std::vector<Candidate> next;
         for (const Candidate& prefix : beam) {
             if (prefix.trial.outcome.decided && !prefix.shots.empty()) continue;
+            std::vector<Candidate> tried;
             auto tryShot = [&](Shot shot) {
                 Candidate c{prefix.shots, {}};
                 c.shots.push_back(shot);
                 c.trial = run(level, c.shots, {});
-                next.push_back(std::move(c));
+                if (!c.trial.failure) tried.push_back(std::move(c));
             };
             for (int i = 0; i < kSamples; ++i) tryShot(randomShot(random));
-            const auto best = std::max_element(next.begin(), next.end(), [](const auto& a, const auto& b) {
-                return merit(a.trial) < merit(b.trial);
-            });
-            const Shot around = best->shots.back();
-            for (int i = 0; i < kRefinements; ++i)
-                tryShot({std::clamp(around.dx + random.uniform(-6, 6), kMinDx, kMaxDx),
-                         std::clamp(around.dy + random.uniform(-6, 6), kMinDy, kMaxDy)});
+            for (const float radius : {5.f, 2.f}) {
+                std::sort(tried.begin(), tried.end(), better);
+                std::vector<Shot> centres;
+                for (std::size_t i = 0; i < tried.size() && i < kAround; ++i)
+                    centres.push_back(tried[i].shots.back());
+                for (const Shot& around : centres)
+                    for (int i = 0; i < kRefinements; ++i)
+                        tryShot({std::clamp(around.dx + random.uniform(-radius, radius), kMinDx, kMaxDx),
+                                 std::clamp(around.dy + random.uniform(-radius, radius), kMinDy, kMaxDy)});
+            }
+            std::move(tried.begin(), tried.end(), std::back_inserter(next));
         }
-        std::sort(next.begin(), next.end(),
-                  [](const auto& a, const auto& b) { return merit(a.trial) > merit(b.trial); });
-        for (const Candidate& c : next)
-            if (threeStars(c.trial) && tolerance(level, c.shots, random, 10) >= 0.9) return c.shots;
-        for (const Candidate& c : next)
-            if (threeStars(c.trial)) return c.shots;
+        std::sort(next.begin(), next.end(), better);
+        std::optional<Solution> best;
+        int polished = 0;
+        for (const Candidate& c : next) {
+            if (!threeStars(c.trial) || polished++ == 3) continue;
+            Solution s = mostForgiving(level, c.shots, random);
+            s.covers = c.trial.covers;
+            if (!best || s.tolerance > best->tolerance) best = std::move(s);
+        }
+        if (best) return best;
         if (next.size() > kBeam) next.resize(kBeam);
         beam = std::move(next);
     }
@@ -123,18 +181,7 @@ std::optional<std::vector<Shot>> solve(int level, int maxShots, engine::Random& 
 }
 
 double tolerance(int level, const std::vector<Shot>& shots, engine::Random& random, int replays) {
-    int wins = 0;
-    for (int i = 0; i < replays; ++i) {
-        std::vector<Shot> off;
-        std::vector<int> waits;
-        for (const Shot& s : shots) {
-            off.push_back({s.dx + random.uniform(-kPullSlack, kPullSlack),
-                           s.dy + random.uniform(-kPullSlack, kPullSlack)});
-            waits.push_back(random.uniformInt(0, kWaitSlack));
-        }
-        if (threeStars(run(level, off, waits))) ++wins;
-    }
-    return replays > 0 ? static_cast<double>(wins) / replays : 0;
+    return toleranceOf(level, shots, random, replays);
 }
 
 double blindWins(int level, engine::Random& random, int attempts) {
@@ -149,9 +196,10 @@ double blindWins(int level, engine::Random& random, int attempts) {
     return attempts > 0 ? static_cast<double>(wins) / attempts : 0;
 }
 
-std::string solutionText(int level, const std::vector<Shot>& shots) {
+std::string solutionText(int level, const Solution& solution) {
     std::string text = fmt::format("# Level {}: a three-star win, played after `level {}`.\n", level, level);
-    for (const Shot& s : shots) text += fmt::format("shoot {:.2f} {:.2f}\n", s.dx, s.dy);
+    for (const std::string& line : solution.covers) text += line + "\n";
+    for (const Shot& s : solution.shots) text += fmt::format("shoot {:.2f} {:.2f}\n", s.dx, s.dy);
     return text;
 }
 

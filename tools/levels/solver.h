@@ -18,6 +18,14 @@ struct Trial {
     Outcome outcome;
     int shots = 0;                       // fired before the attempt was decided or the shots ran out
     std::optional<std::string> failure;  // the game could not be played this far
+    std::vector<std::string> covers;     // the lines that closed what covered the level's start
+};
+
+// A recorded win: the taps that uncover the level, then the shots.
+struct Solution {
+    std::vector<std::string> covers;
+    std::vector<Shot> shots;
+    double tolerance = 0;  // as the search measured it
 };
 
 // Plays the shots from the level's start, each `waits[i]` ms after the launcher is ready.
@@ -25,9 +33,9 @@ Trial playShots(int level, const std::vector<Shot>& shots, const std::vector<int
 // The same for a recorded solution script.
 Trial playScript(int level, const std::vector<drive::Line>& lines);
 
-// A three-star win in as few shots as the search finds, each shot as tolerant as it can make it;
-// nothing when none was found within `maxShots`.
-std::optional<std::vector<Shot>> solve(int level, int maxShots, engine::Random& random);
+// A three-star win in as few shots as the search finds, each shot moved to where the win is most
+// forgiving; nothing when none was found within `maxShots`.
+std::optional<Solution> solve(int level, int maxShots, engine::Random& random);
 
 // The share of `replays` replays that still win with three stars when every pull is off by up to
 // 1.5 points on each axis and every wait by up to 50 ms.
@@ -36,7 +44,7 @@ double tolerance(int level, const std::vector<Shot>& shots, engine::Random& rand
 double blindWins(int level, engine::Random& random, int attempts = 100);
 
 Shot randomShot(engine::Random& random);
-std::string solutionText(int level, const std::vector<Shot>& shots);
+std::string solutionText(int level, const Solution& solution);
 std::vector<Shot> shotsOf(const std::vector<drive::Line>& lines);
 
 }  // namespace levels
