@@ -119,11 +119,4 @@ private:
 // The number formatter's form of a whole number: 12,345.
 std::string grouped(int n);
 
-// The prompts of the social side that the level-complete popup's Next and Home may open. Each
-// prompt calls `then` however it is closed; with no hook, Next goes straight on.
-struct SocialPrompts {
-    std::function<void(NextPrompt, std::function<void()> then)> beforeNextLevel;
-    std::function<void()> otherGames;  // the cross-promotion popup over the tunnel map
-};
-
 }  // namespace gw

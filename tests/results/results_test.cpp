@@ -132,7 +132,12 @@ TEST_P(LevelCompleteWayOut, EndsOnItsSceneWithNothingLeftOpen) {
 
     way.tap ? tap(*way.tap) : back();
     runUntilScene(way.to);
-    EXPECT_THAT(stack(), IsEmpty());
+    if (std::string_view(way.name) == "Home") {
+        EXPECT_THAT(stack(), ElementsAre("otherGamesPopup"))
+            << "the first Home of a run shows the other games";
+    } else {
+        EXPECT_THAT(stack(), IsEmpty());
+    }
     EXPECT_EQ(heard, way.heard);
     EXPECT_EQ(game().app.selectLevelFlag, way.selectLevelFlag);
     EXPECT_EQ(game().app.currLevel, way.level);
@@ -168,7 +173,7 @@ TEST_F(ResultsTest, AShopTapHoldsEveryWayOutForASecond) {
     runFor(1000ms);
     tap({86, 43});
     runUntilScene("menu");
-    EXPECT_THAT(stack(), IsEmpty());
+    EXPECT_THAT(stack(), ElementsAre("otherGamesPopup")) << "the first Home of a run shows the other games";
 }
 
 TEST_F(ResultsTest, CountersReachTinyTargetsAndFallSilent) {
