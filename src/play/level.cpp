@@ -52,9 +52,10 @@ constexpr std::array<WeaponUnlock, 4> kWeaponUnlocks{{
     {&GameData::tapdownLocked, 25},
 }};
 
-LevelPlace placeNow(const Game& game) {
-    return {.level = game.app.currLevel,
-            .highestUnlockedLevel = highestUnlockedLevel(game.saves.levelData->level)};
+LevelPlace placeNow(const Game& game, const std::optional<LevelTrial>& trial) {
+    return {.level = trial ? trial->level : game.app.currLevel,
+            .highestUnlockedLevel = highestUnlockedLevel(game.saves.levelData->level),
+            .trial = trial.has_value()};
 }
 
 std::uint64_t attemptSeed(std::uint64_t runSeed, int level, int starts) {
@@ -63,13 +64,19 @@ std::uint64_t attemptSeed(std::uint64_t runSeed, int level, int starts) {
 
 }  // namespace
 
-Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopups popups)
-    : game(g), economy(e), place(placeNow(g)), levelData(std::move(file)), popups_(std::move(popups)) {
+Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopups popups,
+             std::optional<LevelTrial> trial)
+    : game(g),
+      economy(e),
+      place(placeNow(g, trial)),
+      levelData(std::move(file)),
+      popups_(std::move(popups)),
+      trial_(std::move(trial)) {
     attemptStartTime_ = deviceSeconds(game.runtime.clock());
-    ++game.app.levelAttempts;
+    if (!place.trial) ++game.app.levelAttempts;
     game.refunds.BackCoins = 0;
     game.refunds.BackGems = 0;
-    const int starts = game.db.countStart(place.level);
+    const int starts = place.trial ? 0 : game.db.countStart(place.level);
 
     // The gameplay music, at the stored music volume.
     game.audio.setVolume(gameplayMusicChannel, static_cast<float>(game.saves.gameData->Volume));
@@ -153,6 +160,7 @@ ArrowHooks Level::launcherHooks() {
 }
 
 void Level::unlockWeaponSaws() {
+    if (place.trial) return;
     auto& data = game.saves.gameData;
     for (const WeaponUnlock& unlock : kWeaponUnlocks) {
         const std::optional<bool>& flag = (*data).*unlock.flag;
@@ -281,10 +289,17 @@ void Level::afterResume() {
 }
 
 void Level::leave(LevelExit exit) {
-    if (!decided_ && !attempt_->energyFlag) game.refunds.returnPrice(game.powers);
+    if (!place.trial && !decided_ && !attempt_->energyFlag) game.refunds.returnPrice(game.powers);
     game.runtime.physics().start();
     destroy();
     auto& scenes = game.runtime.scenes();
+    if (trial_) {
+        if (exit == LevelExit::retry)
+            scenes.gotoScene("level", {.params = *trial_});
+        else
+            scenes.gotoScene(trial_->returnScene, {.effect = engine::Effect::CrossFade});
+        return;
+    }
     switch (exit) {
         case LevelExit::retry: scenes.gotoScene("boost"); break;
         case LevelExit::selectLevel:
