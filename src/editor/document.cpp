@@ -207,6 +207,7 @@ void relineFromFirst(Piece& piece) {
             } else if constexpr (std::is_same_v<R, FlipRecord>) {
                 r.sourceEnd = r.source;
                 r.button = r.source + kFlipSwitch;
+                if (!piece.released) r.target = r.source + kFlipTarget;
             }
         },
         piece.record);

@@ -62,7 +62,9 @@ using PieceRecord = std::variant<Placement, ZombieRecord, RopeRecord, EndPoints,
 struct Piece {
     PieceKind kind;
     PieceRecord record;
-    bool released = false;  // a lift door's first drag has ended: its switch no longer follows it
+    // Its first drag has ended: a lift door's switch, and a new flip switch's target area, no
+    // longer follow it. A flip switch rebuilt from a file starts so.
+    bool released = false;
     bool operator==(const Piece&) const = default;
 };
 
@@ -79,8 +81,8 @@ void movePiece(Piece& piece, engine::Vec2 by);
 // Puts point `index` of `piecePoints` at `at`; an index past the last moves nothing.
 void setPiecePoint(Piece& piece, std::size_t index, engine::Vec2 at);
 // What taking a piece of several parts by its first part does to the others: they line up
-// beside it as a new piece of the kind starts, except a lift door's switch after its first drag,
-// a flip switch's target area and a boss's hot dogs, which stay.
+// beside it as a new piece of the kind starts, except a lift door's switch and a flip switch's
+// target area after the first drag, and a boss's hot dogs, which stay.
 void relineFromFirst(Piece& piece);
 // A flip switch's target area starts, and starts again when its dragger is let go, this far right
 // of and below the flip picture.

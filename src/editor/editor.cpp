@@ -422,7 +422,7 @@ void CreateLevel::release() {
     }
     auto& document = editor_.document;
     Piece& piece = document.pieces[d.piece];
-    if (piece.kind == PieceKind::liftDoor && d.part.role == Role::whole) piece.released = true;
+    if (d.part.role == Role::whole) piece.released = true;
     if (auto* flip = std::get_if<FlipRecord>(&piece.record); flip && d.part == PartId{Role::point, 1}) {
         flip->target = flip->source + kFlipTarget;
         drawOne(d.piece);

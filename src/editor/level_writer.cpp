@@ -228,7 +228,7 @@ void addAll(RebuiltLevel& out, PieceKind kind, const std::vector<R>& records) {
             for (auto key : {"x", "y", "rotation"}) eraseExtra(record.extra, key);
         }
         if constexpr (std::is_same_v<R, PathRecord>) eraseExtra(record.extra, "zombieType");
-        out.document.pieces.push_back({kind, std::move(record)});
+        out.document.pieces.push_back({kind, std::move(record), kind == K::flip});
     }
 }
 
