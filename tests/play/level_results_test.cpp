@@ -1,7 +1,7 @@
 // The popups over a real level, reached by real touches and the back key: every way out of an
 // attempt ends on its scene with nothing left open and the right energy, refunds and goal
-// counters; the rescues bought with gems, paid by a video and declined; the interstitial rule; and
-// a win whose Next leads to the next level.
+// counters; the rescues bought with gems (also after the shop), paid by a video, closed early,
+// offline and declined; the interstitial rule; and a win whose Next leads to the next level.
 #include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "support/launcher_finger.h"
@@ -251,6 +251,51 @@ TEST_F(LevelResultsTest, AVideoPaysOneRescueSaw) {
     EXPECT_EQ(topPopup(), std::nullopt);
     EXPECT_EQ(attempt().saws.attempts(), 1);
     EXPECT_TRUE(finger.waitForGrip()) << "the saw is readied";
+}
+
+TEST_F(LevelResultsTest, TooFewGemsLeadToTheShopAndTheGemsBoughtThereBuyTheRescue) {
+    game().saves.kpData.edit().gems = 2;
+    play();
+    missAll();
+    untilPopup("rescueScreen");
+    tap(rescueButton(false));
+    untilPopup("notEnoughAlert");
+    tap({290, 205});  // Yes: the shop
+    runFor(600ms);
+    ASSERT_EQ(runtime().scenes().sceneName(engine::SceneSlot::Overlay), "shopScreen");
+    game().wallet.addGems(5);  // as a purchase in the shop pays
+    back();
+    runFor(600ms);
+    EXPECT_EQ(game().wallet.gems(), 2);
+    EXPECT_EQ(topPopup(), std::nullopt);
+    EXPECT_EQ(attempt().saws.attempts(), 3);
+    shoot(kKill);
+    untilPopup("levelCompScreen");
+}
+
+TEST_F(LevelResultsTest, AVideoClosedEarlyOrOfflinePaysNothingAndTheRescueStays) {
+    game().saves.kpData.edit().GDPRPopupLanuch = true;
+    game().ads.initAdNetworks();
+    play();
+    missAll();
+    untilPopup("rescueScreen");
+    tap(onRescue({302, 200}));
+    runFor(1000ms);
+    ASSERT_TRUE(houseAds().showing());
+    houseAds().back();  // closed before it pays
+    runFor(600ms);
+    EXPECT_EQ(topPopup(), "rescueScreen");
+    EXPECT_EQ(attempt().saws.attempts(), 0);
+
+    reachability->set(false);
+    tap(onRescue({302, 200}));
+    untilPopup("connectionErrorScreen");
+    back();
+    untilPopup("rescueScreen");
+    EXPECT_EQ(attempt().saws.attempts(), 0);
+    tap(onRescue({178, 240}));  // Skip, beside the video button the popup was built with
+    untilPopup("levelFailScreen");
+    EXPECT_EQ(game().app.retrylevelCnt, 1);
 }
 
 TEST_F(LevelResultsTest, ADeclinedRescueLosesAndCountsTheAttempt) {
