@@ -213,9 +213,8 @@ void drawSlidingDoor(Drawer& d, const EndPoints& door) {
 void drawLiftDoor(Drawer& d, const LiftDoorRecord& lift) {
     d.whole(d.picture("image/lift_off.png", {43, 115}, lift.door.position, lift.door.rotation));
     d.point(d.picture("image/switch_off1.png", {26, 35}, lift.button.position), 1);
-    // Below the door, so that the door itself can be held.
-    auto& arrow =
-        d.picture("directionArrow.png", {32, 32}, lift.door.position + Vec2{0, 74}, lift.door.rotation);
+    // On the door's point: the door is held, or double tapped, above or below it.
+    auto& arrow = d.picture("directionArrow.png", {32, 32}, lift.door.position, lift.door.rotation);
     if (lift.door.swing == Swing::left) arrow.setScale(-1, 1);
     d.hook(arrow, {Role::arrow, 0});
 }

@@ -323,11 +323,11 @@ TEST_F(EditorJourney, TapsAndHandlesDoWhatTheirKindSays) {
     const Vec2 at = onStage(pieceAnchor(placed(PieceKind::liftDoor)));
     std::vector<float> turns;
     for (int k = 0; k < 5; ++k) {
-        doubleTap(at);
+        doubleTap(at + Vec2{13, 13});  // the door, beside its arrow, however turned
         turns.push_back(std::get<LiftDoorRecord>(document().pieces.back().record).door.rotation);
     }
     EXPECT_EQ(turns, (std::vector<float>{90, 180, 270, 360, 90}));
-    tap(at + Vec2{0, 52});  // its arrow
+    tap(at);  // its arrow
     EXPECT_EQ(std::get<LiftDoorRecord>(document().pieces.back().record).door.swing, Swing::left);
 
     placed(PieceKind::bossZombie);
