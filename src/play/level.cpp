@@ -243,6 +243,9 @@ void Level::resume() {
         attempt.gameOverFlag = false;
         attempt.callrescueScreen = false;
     });
+    // After the free power gift a power is chosen for the player in a moment: from now on, and
+    // until it has been fired, the out-of-shots check waits for it.
+    if (attempt.extraScreen) attempt.giftPowerToCome = true;
     arrow_->resumeTurnTimer();
     attempt.events().send(Resumed{});
     attempt.after(kResumeRearm, [this] { afterResume(); });
@@ -270,9 +273,11 @@ void Level::afterResume() {
     Attempt& attempt = *attempt_;
     attempt.arrowActive = false;
     if (!attempt.rescueScreen && !attempt.extraScreen) return;
+    const bool gift = attempt.extraScreen;
     attempt.extraScreen = false;
     // After the free power gift, the first source in stock is chosen for the player.
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
+    if (gift) attempt.giftPowerToCome = kind == SawKind::spike || kind == SawKind::bigSaw;
     if (!kind) return;
     attempt.events().send(TrayChanged{});
     if (*kind == SawKind::skip) {
