@@ -428,7 +428,9 @@ TEST_F(EditorJourney, TheFirstPartLinesTheOthersUp) {
         place(static_cast<std::size_t>(row - rows.begin()), {150, 160});
         togglePanel(kPanelOpen);
         const std::vector<Vec2> dropped = piecePoints(document().pieces.back());
-        if (c.kind == PieceKind::flip) EXPECT_EQ(dropped[3], dropped[0] + kFlipTarget) << "it came along";
+        if (c.kind == PieceKind::flip) {
+            EXPECT_EQ(dropped[3], dropped[0] + kFlipTarget) << "it came along";
+        }
         const Vec2 away = onStage(dropped.at(c.shaped)) + Vec2{1, 1};
         drag({away, away + Vec2{10, 15}, away + Vec2{20, 30}});
         const std::vector<Vec2> shaped = piecePoints(document().pieces.back());
