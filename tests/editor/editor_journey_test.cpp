@@ -136,8 +136,10 @@ TEST_F(EditorJourney, EveryKindIsPlacedMovedTurnedWrittenAndPlayedAsATrial) {
         const std::vector<Vec2> before = piecePoints(placed);
         const Vec2 anchor = pieceAnchor(placed);
         Vec2 grip = onStage(anchor);
-        // A ghost's or flip switch's dragger starts on its picture's point: it is held beside it.
+        // A ghost's or flip switch's dragger starts on its picture's point, and a lift door's
+        // arrow stands on the door's: the piece is held beside them.
         if (before.size() > 1 && before[1] == anchor) grip = grip + Vec2{6, 0};
+        if (rows[i].kind == PieceKind::liftDoor) grip = grip + Vec2{0, 20};
         if (rows[i].handling == Handling::ring) tap(grip);
         drag({grip, grip + Vec2{7, 7}, grip + Vec2{14, 14}});
         const Piece& moved = document().pieces.back();
