@@ -1,5 +1,7 @@
 # Recipes of the sound effects, one function per file (sfx_<file name>), built with lib.sh.
 # Layers are named for what they play; times are in seconds, frequencies in Hz, gains in dB.
+# Noise is chopped into clicks by a square amod; a chop that slows or speeds sweeps its rate
+# linearly (30:9), since sox's exponential sweep of a square comes out as an unbroken hiss.
 
 # The loudness group of every sound (levels in lib.sh). Music and jingles are in music.sh.
 declare -A SOUND_GROUP=(
@@ -126,7 +128,7 @@ sfx_StarRating() {
 
 # A hit on the fortune zombie: a prize wheel clicks to a stop and pays out.
 sfx_FortunePrize() {
-  noise clicks whitenoise 0.38 8 bandpass 3000 1q synth 0.38 square amod 38/16 0 0 12 $(decay 0.5)
+  noise clicks whitenoise 0.38 8 bandpass 3000 1q synth 0.38 square amod 38:16 0 0 12 $(decay 0.5)
   layer n1 synth 0.15 square 784 lowpass 4000 $(decay 0.15)
   layer n2 synth 0.15 square 987.8 lowpass 4000 $(decay 0.15)
   layer n3 synth 0.15 square 1174.7 lowpass 4000 $(decay 0.15)
@@ -148,7 +150,7 @@ sfx_GrenadeBlast() {
   layer ring2 synth 0.9 sine 517 tremolo 9 40 $(decay 0.9)
   layer ring3 synth 0.6 sine 933 $(decay 0.6)
   layer ring4 synth 0.4 sine 1847 $(decay 0.4)
-  noise debris pinknoise 0.9 11 bandpass 3000 1o synth 0.9 square amod 29/11 0 0 18 $(swell 0.2 0.9)
+  noise debris pinknoise 0.9 11 bandpass 3000 1o synth 0.9 square amod 29:11 0 0 18 $(swell 0.2 0.9)
   mix blast crack*-4 bang thump*-2 ring1*-2 ring2*-3 ring3*-6 ring4*-10 debris@0.12*-6
   master blast
 }
@@ -244,7 +246,7 @@ sfx_Booster() {
 sfx_SpikeBallRolling() {
   layer clank1 synth 0.3 sine 703 $(decay 0.3)
   layer clank2 synth 0.2 sine 1834 $(decay 0.2)
-  noise spikes whitenoise 0.8 35 bandpass 1500 1o synth 0.8 square amod 22/14 0 0 10 \
+  noise spikes whitenoise 0.8 35 bandpass 1500 1o synth 0.8 square amod 22:14 0 0 10 \
     $(swell 0.05 0.8)
   noise rumble brownnoise 0.8 36 lowpass 200 tremolo 11 70 $(swell 0.05 0.8)
   mix roll clank1*-4 clank2*-8 spikes*-2 rumble*-4
@@ -283,7 +285,7 @@ sfx_3WayObject() {
 
 # The skip sweep's stand unfolding: ratchet clicks slowing, a hinge creak, a locking clunk.
 sfx_PipeOpen() {
-  noise ratchet whitenoise 0.7 42 bandpass 2500 1o synth 0.7 square amod 30/9 0 0 12 $(decay 0.9)
+  noise ratchet whitenoise 0.7 42 bandpass 2500 1o synth 0.7 square amod 30:9 0 0 12 $(decay 0.9)
   layer hinge synth 0.6 sawtooth 180/120 synth 0.6 square amod 40 0 0 50 bandpass 1200 0.5o \
     $(swell 0.1 0.6)
   layer lock synth 0.15 sine 240/110 $(decay 0.15)
@@ -317,14 +319,14 @@ sfx_SawMoving() {
 
 # The big saw or the sweep breaking an object: splintering crunches and rattling debris.
 sfx_ObjectBreak() {
-  noise crunch brownnoise 0.45 46 highpass 150 bandpass 700 1o synth 0.45 square amod 26/18 0 0 45 \
+  noise crunch brownnoise 0.45 46 highpass 150 bandpass 700 1o synth 0.45 square amod 26:18 0 0 60 \
     $(decay 0.45) $(grit 8)
   noise crack1 whitenoise 0.02 47 highpass 1500 $(decay 0.02)
   noise crack2 whitenoise 0.02 48 bandpass 2000 1o $(decay 0.02)
   noise crack3 whitenoise 0.02 49 bandpass 1300 1o $(decay 0.02)
   layer thud synth 0.15 sine 130/70 $(decay 0.15)
-  noise rattle pinknoise 0.4 50 highpass 2500 synth 0.4 square amod 55/30 0 0 20 $(decay 0.4)
-  mix smash crunch crack1*-6 crack2@0.06*-7 crack3@0.13*-8 thud*-4 rattle@0.1*-6
+  noise rattle pinknoise 0.4 50 highpass 2500 synth 0.4 square amod 55:30 0 0 20 $(decay 0.4)
+  mix smash crunch crack1*-8 crack2@0.06*-8 crack3@0.13*-9 thud*-7 rattle@0.03*-1
   master smash
 }
 
@@ -412,13 +414,15 @@ sfx_SlideDoorClose() {
   master door
 }
 
-# The TNT plunger: a ratchet whirr rammed home with a heavy wooden thunk.
+# The TNT plunger, struck home (the box shows it down at once): a short ratchet rattle rammed
+# into a heavy wooden thunk, and the ratchet's pawl clicking on after it.
 sfx_TNTButton() {
-  noise ratchet whitenoise 0.18 64 bandpass 2000 1o synth 0.18 square amod 45 0 0 10 \
-    $(swell 0.03 0.18)
+  noise ratchet whitenoise 0.05 64 bandpass 2000 1o synth 0.05 square amod 90 0 0 30
   layer thunk synth 0.25 sine 120/60 $(decay 0.25)
   noise thunk2 brownnoise 0.1 65 lowpass 400 $(decay 0.1)
-  mix plunger ratchet*-4 thunk@0.17 thunk2@0.17*-2
+  noise knock whitenoise 0.012 68 bandpass 900 1o $(decay 0.012)
+  noise pawl whitenoise 0.2 69 bandpass 2600 1o synth 0.2 square amod 40:18 0 0 12 $(decay 0.2)
+  mix plunger ratchet*-2 thunk@0.04 thunk2@0.04*-2 knock@0.04*-4 pawl@0.1*-8
   master plunger
 }
 
@@ -436,7 +440,7 @@ sfx_TNTFire() {
 # A zombie's death: a wet slash and a dying groan.
 sfx_ZombieKill() {
   noise slash whitenoise 0.1 70 bandpass 2500 1o $(swell 0.01 0.14)
-  noise splat brownnoise 0.35 71 highpass 120 lowpass 1200 synth 0.35 square amod 35/20 0 0 55 \
+  noise splat brownnoise 0.35 71 highpass 120 lowpass 1200 synth 0.35 square amod 35:20 0 0 55 \
     $(decay 0.4)
   tone groan sawtooth "0:150 0.12:135 0.5:72" 7 40 0 bandpass 600 1.2o equalizer 1100 0.8o 6 \
     tremolo 13 40 $(grit 8) fade q 0.03 -0 0.25
@@ -447,7 +451,7 @@ sfx_ZombieKill() {
 # A shield breaking: the wood splitting around a clanging metal boss.
 sfx_BreakShield() {
   noise crack whitenoise 0.06 72 bandpass 1800 0.8o $(decay 0.06)
-  noise splinter pinknoise 0.35 73 bandpass 900 1o synth 0.35 square amod 45/25 0 0 30 \
+  noise splinter pinknoise 0.35 73 bandpass 900 1o synth 0.35 square amod 45:25 0 0 30 \
     $(decay 0.35)
   noise body brownnoise 0.2 79 highpass 120 lowpass 1200 $(decay 0.2)
   layer boss1 synth 0.5 sine 880 $(decay 0.5)
@@ -479,7 +483,7 @@ sfx_FreezeZombie() {
   noise frost whitenoise 0.8 80 highpass 4000 $(swell 0.3 0.8)
   layer crystal1 synth 0.8 triangle 1800/3600 tremolo 18 50 $(swell 0.1 0.8)
   layer crystal2 synth 0.8 triangle 2700/5400 tremolo 23 50 $(swell 0.15 0.8)
-  noise crackle whitenoise 0.8 81 bandpass 6000 1o synth 0.8 square amod 23/55 0 0 8 \
+  noise crackle whitenoise 0.8 81 bandpass 6000 1o synth 0.8 square amod 23:55 0 0 8 \
     $(swell 0.2 0.8)
   mix freeze frost*-8 crystal1*-6 crystal2*-10 crackle*-4
   shape frozen freeze flanger 2 2 0 71 0.5 sine 25 lin
@@ -523,12 +527,14 @@ sfx_GhostZombieMove() {
   master haunt
 }
 
-# The ghost vanishing: air sucked in, a puff, and a tone rising away.
+# The ghost vanishing, as its puff of smoke bursts: the puff, air rushing up after it, and a tone
+# rising away.
 sfx_GhostGone() {
-  noise inhale pinknoise 0.5 85 bandpass 1500 1o $(decay 0.5) reverse bend -f 50 0,700,0.45
   noise puff brownnoise 0.25 86 highpass 100 lowpass 1500 $(decay 0.25)
+  noise pop whitenoise 0.02 87 bandpass 1200 1o $(decay 0.02)
+  noise rush pinknoise 0.45 85 bandpass 1500 1o bend -f 50 0,700,0.4 $(swell 0.06 0.45)
   tone away sine "0:500 0.5:1500" 9 30 0 $(swell 0.1 0.5)
-  mix gone inhale*2 puff@0.45 away@0.45*-8
+  mix gone puff pop*-6 rush@0.02*-2 away@0.04*-8
   shape poof gone pad 0 0.3 reverb 50 50 70
   master poof
 }

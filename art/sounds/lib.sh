@@ -116,11 +116,13 @@ grit() { echo "gain -n -6 overdrive $1 gain -n -18"; }
 
 # squash NAME SRC [RATIO]: a layer compressed above 24 dB under its peak (3:1 unless told), with
 # a 3 ms look-ahead so that transients are caught too: weight for blasts, crunches and voices.
+# sox's compand gives back the look-ahead itself, so the output stays in time with its source (a
+# trim here would cut into the attack and leave a click at the start).
 squash() {
   local name=$1 src=$2 ratio=${3:-3}
   local top
   top=$(awk -v r="$ratio" 'BEGIN { printf "%.2f", -24 + 24 / r }')
-  shape "$name" "$src" gain -n -3 compand 0.001,0.12 "6:-90,-90,-24,-24,0,$top" 0 -90 0.003 trim 0.003
+  shape "$name" "$src" gain -n -3 compand 0.001,0.12 "6:-90,-90,-24,-24,0,$top" 0 -90 0.003
 }
 
 # mix NAME SRC[@START][*GAIN]...: the sum of layers, each starting START seconds in and changed by
@@ -186,10 +188,17 @@ level() {
   awk -v t="$target" -v l="$loud" -v g="$gain" 'BEGIN { printf "%.2f\n", t - l - g }'
 }
 
+# limit NAME SRC: a layer under a fast limiter (0.1 ms attack, 30 ms release, 2 ms look-ahead,
+# 3:1 above 12 dB under its peak). Slower than a cycle of any tone, so it bends no waveform; fast
+# enough to take the edge off the first crack of a crunch, which the squash lets through.
+limit() {
+  shape "$1" "$2" gain -n -1 compand 0.0001,0.03 "3:-12,-12,0,-8" 0 -90 0.002
+}
+
 # master SRC: the finished effect: DC removed, silence cut from both ends, a short fade at the
 # tail, levelled for its group (SOUND_GROUP), encoded as mono MP3 into $OUT/$SOUND.mp3. A sound
 # whose transients stand too high to reach its group's loudness under the ceiling is compressed,
-# harder each time, until it comes within 1.5 dB; the closest try is kept.
+# then limited, harder each time, until it comes within 1 dB; the closest try is kept.
 master() {
   local src=$1 group=${SOUND_GROUP[$SOUND]}
   local target=${GROUP_LOUDNESS[$group]}
@@ -197,19 +206,45 @@ master() {
   local tail
   tail=$(awk -v l="$(soxi -D "$WORK/$src.cut.wav")" 'BEGIN { t = l / 4; printf "%.4f", t < 0.012 ? t : 0.012 }')
   shape "$src.faded" "$src.cut" fade h 0.0015 -0 "$tail"
-  local short best ratio final=$src.faded
-  short=$(level "$src.faded" "$target")
-  best=$short
-  for ratio in 2 3 5; do
-    awk -v s="$best" 'BEGIN { exit !(s > 1.5) }' || break
-    squash "$src.sq$ratio" "$src.faded" "$ratio"
-    short=$(level "$src.sq$ratio" "$target")
+  squash "$src.sq2" "$src.faded" 2
+  squash "$src.sq3" "$src.faded" 3
+  squash "$src.sq5" "$src.faded" 5
+  local short best try final=$src.faded
+  best=$(level "$src.faded" "$target")
+  for try in sq2 sq3 lim lim3 lim5; do
+    awk -v s="$best" 'BEGIN { exit !(s > 1) }' || break
+    case $try in
+      lim) limit "$src.lim" "$src.faded" ;;
+      lim3) limit "$src.lim3" "$src.sq3" ;;
+      lim5) limit "$src.lim5" "$src.sq5" ;;
+    esac
+    short=$(level "$src.$try" "$target")
     if awk -v s="$short" -v b="$best" 'BEGIN { exit !(s < b - 0.2) }'; then
-      final=$src.sq$ratio
+      final=$src.$try
       best=$short
     fi
   done
-  encode "$WORK/$final.lev.wav" "$OUT/$SOUND.mp3" "$EFFECT_KBPS"
+  finish "$WORK/$final.lev.wav" "$target" "$EFFECT_KBPS"
+}
+
+# finish WAV TARGET KBPS [whole]: WAV (already levelled) encoded into $OUT/$SOUND.mp3, then heard
+# again as the game decodes it: the encoder's low-pass takes off some of the highest partials, and
+# with them a few tenths of a dB of loudness or peak, so the level is set once more from what the
+# MP3 holds, never past a decoded peak of -1 dBFS.
+finish() {
+  local wav=$1 target=$2 kbps=$3 whole=${4:-}
+  local mp3=$OUT/$SOUND.mp3 peak loud len gain source
+  source=$(sox "$wav" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
+  encode "$wav" "$mp3" "$kbps"
+  run lame --quiet --decode "$mp3" "$WORK/heard.wav"
+  read -r peak loud len < <(measure "$WORK/heard.wav")
+  [[ -n $whole ]] && loud=$(measure_whole "$WORK/heard.wav")
+  # The samples handed to the encoder stay 0.3 dB under full scale too.
+  gain=$(awk -v t="$target" -v l="$loud" -v p="$peak" -v s="$source" 'BEGIN {
+    g = t - l; if (p + g > -1) g = -1 - p; if (s + g > -0.3) g = -0.3 - s; printf "%.3f", g }')
+  awk -v g="$gain" 'BEGIN { exit !(g > 0.15 || g < -0.15) }' || return 0
+  run sox -R "$wav" -e floating-point -b 32 "$wav.again.wav" gain "$gain"
+  encode "$wav.again.wav" "$mp3" "$kbps"
 }
 
 # encode WAV MP3 KBPS: 16-bit with dither, then a constant-rate MP3 whose header carries the exact

@@ -35,7 +35,7 @@ loop() {
   play "$score" twice
   shape once twice trim "${samples}s" "${samples}s"
   level once "${GROUP_LOUDNESS[music]}" whole >/dev/null
-  encode "$WORK/once.lev.wav" "$OUT/$SOUND.mp3" "$MUSIC_KBPS"
+  finish "$WORK/once.lev.wav" "${GROUP_LOUDNESS[music]}" "$MUSIC_KBPS" whole
 }
 
 # jingle SCORE: a one-shot score, cut where its last note has rung out.
@@ -44,7 +44,7 @@ jingle() {
   shape cut raw highpass 20 gain -n -3 silence 1 0 -62d reverse silence 1 0 -50d reverse
   shape faded cut fade h 0 -0 0.3
   level faded "${GROUP_LOUDNESS[jingle]}" >/dev/null
-  encode "$WORK/faded.lev.wav" "$OUT/$SOUND.mp3" "$MUSIC_KBPS"
+  finish "$WORK/faded.lev.wav" "${GROUP_LOUDNESS[jingle]}" "$MUSIC_KBPS"
 }
 
 song_MainBG() { loop MainBG 24 4 125; }

@@ -12,9 +12,6 @@
 #include "results/power_gifts.h"
 #include "results/rescue.h"
 #include "results/result_popups.h"
-#include "social/cross_promotion.h"
-#include "social/game_service.h"
-#include "social/review.h"
 #include "world/attempt.h"
 #include "world/level_outcome.h"
 
@@ -143,11 +140,12 @@ void openResult(Level& level, const LevelOutcome& outcome) {
         gameCompScreen(game, figures, levelHooks(level));  // shown at once
         return;
     }
-    popIn(levelCompScreen(game, figures, levelHooks(level), socialPrompts(game)), kWinFadeIn);
+    popIn(levelCompScreen(game, figures, levelHooks(level)), kWinFadeIn);
 }
 
 void openOutOfShots(Level& level, OutOfShots how) {
     Game& game = level.game;
+    if (level.place.trial) how = OutOfShots::lose;  // a trial offers no rescue
     switch (how) {
         case OutOfShots::lose:
             level.attempt().events().send(LevelDecided{.won = false});
@@ -164,26 +162,6 @@ void openOutOfShots(Level& level, OutOfShots how) {
 void openFreePower(Level& level, Power power) {
     const GiftPower kind = power == Power::bigSaw ? GiftPower::bigSaw : GiftPower::match;
     popIn(extraPowerBoost(level.game, kind, levelHooks(level)), kFadeIn);
-}
-
-SocialPrompts socialPrompts(Game& game) {
-    // The popup's own rules have chosen the prompt and counted it for the run.
-    auto beforeNext = [&game](NextPrompt prompt, std::function<void()> then) {
-        switch (prompt) {
-            case NextPrompt::reviewRequest:
-                if (engine::Group* request = rateUs(game, then)) {
-                    popIn(*request);
-                    return;
-                }
-                break;
-            case NextPrompt::signIn: return openGameServicePrompt(game, GameServicePrompt::signIn, then);
-            case NextPrompt::plusOne: return openGameServicePrompt(game, GameServicePrompt::plusOne, then);
-            case NextPrompt::none: break;
-        }
-        then();
-    };
-    return {.beforeNextLevel = beforeNext,
-            .otherGames = [&game] { growIn(displayOtherGamesPopup(game, true), 1.1f, 0.2f); }};
 }
 
 }  // namespace gw

@@ -33,8 +33,4 @@ void openOutOfShots(Level& level, OutOfShots how);
 // The free spike or big saw of a power chosen before the level.
 void openFreePower(Level& level, Power power);
 
-// The review request and the sign-in prompts that Next may open, and the other games at the
-// first Home of a run.
-SocialPrompts socialPrompts(Game& game);
-
 }  // namespace gw

@@ -1,10 +1,10 @@
 #include "core/game.h"
-#include "engine/base/log.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scenes/scene_manager.h"
 #include "results/result_popups.h"
+#include "social/result_prompts.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kCoinX = 218;
 constexpr float kRewardY = 216;
+// From the coin figure's place beside its coin, once it reads " x 2", to the gem icon.
+constexpr float kCoinsRoom = 70 - 13 - 21.f / 2 - 3;
 
 // Next's continuation, once any prompt has closed: the next level, through the tunnel map when a
 // tunnel must be opened first.
@@ -30,45 +32,20 @@ void nextLevel(Game& game, const Ref<Group>& popup) {
                                     {.effect = Effect::CrossFade});
 }
 
-void next(const std::shared_ptr<ResultState>& state, const SocialPrompts& prompts) {
+void next(const std::shared_ptr<ResultState>& state) {
     Game& game = state->game;
     LevelHooks::call(state->hooks.clearParticles);
     game.runtime.physics().start();
     LevelHooks::call(state->hooks.destroy);
     state->stopAnimations();
     if (state->hooks.setRetryTouch) state->hooks.setRetryTouch(false);
-
-    const int level = game.app.currLevel;
-    auto& shown = game.app.GooglePlus;
-    const NextPrompt prompt =
-        nextPrompt(level, {.internet = game.app.internet,
-                           .rateUsCount = game.saves.kpData->rateUsCount,
-                           .fbCount = game.saves.kpData->fbCount,
-                           .promptedHere = std::find(shown.begin(), shown.end(), level) != shown.end(),
-                           .signedIn = game.services.gameService.signedIn()});
-    auto then = [&game, popup = state->group] { nextLevel(game, popup); };
-    if (prompt == NextPrompt::none || !prompts.beforeNextLevel) return then();
-    if (prompt != NextPrompt::reviewRequest) shown.push_back(level);
-    prompts.beforeNextLevel(prompt, then);
-}
-
-// After Home: the first of a run shows the cross-promotion popup, every later one an interstitial.
-void promoteOnHome(Game& game, const SocialPrompts& prompts) {
-    switch (homePromotion(game.saves.inAppData->showSpotAd, game.ads.isLoaded(AdKind::interstitial))) {
-        case HomePromotion::interstitial: game.ads.showInterstitial(); break;
-        case HomePromotion::otherGames:
-            game.saves.inAppData.edit().showSpotAd = true;
-            log("Data write : spotad 1");
-            if (prompts.otherGames) prompts.otherGames();
-            break;
-        case HomePromotion::nothing: break;
-    }
+    promptBeforeNextLevel(game, game.app.currLevel,
+                          [&game, popup = state->group] { nextLevel(game, popup); });
 }
 
 }  // namespace
 
-Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks,
-                       const SocialPrompts& prompts) {
+Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks) {
     ResultScreen result(game, "levelCompScreen", hooks);
     result.open(Sound::levelCompleteSound, true);
     Popup& popup = result.kit();
@@ -87,16 +64,16 @@ Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks,
     }
 
     const auto state = result.state();
-    result.leaveButton({"", "image/boosts/home.png", {86, 43}, {41, 40}}, [state, prompts] {
+    result.leaveButton({"", "image/boosts/home.png", {86, 43}, {41, 40}}, [state] {
         state->leave({"menu", [&app = state->game.app] { app.selectLevelFlag = SelectLevelFlag::current; }});
-        promoteOnHome(state->game, prompts);
+        promoteAtHome(state->game);
     });
     result.leaveButton({"Replay", "image/quit/yes.png", {190, 284}, {83, 41}, 0.95f, 0.6f}, [state] {
         if (state->hooks.setRetryTouch) state->hooks.setRetryTouch(true);
         state->leave({"boost", {}});
     });
     result.leaveButton({"Next", "image/quit/no.png", {290, 284}, {83, 41}, 0.95f, 0.6f},
-                       [state, prompts] { next(state, prompts); });
+                       [state] { next(state); });
 
     result.stars(f.stars, {{{190, 97}, {240, 97}, {290, 97}}, {44, 45}, {45, 43}});
     result.rowLabel("HIGHSCORE", {122, 162});
@@ -106,16 +83,28 @@ Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks,
     popup.picture("image/boosts/add_up_back.png", {320, 189}, Vec2{83, 18});
     auto& high = result.figure("", {320, 162});
     auto& score = result.figure("", {320, 189});
-    const RewardRow reward = result.rewardRow({.coin = {kCoinX, kRewardY}}, "", std::to_string(f.gemsWon),
-                                              energyText(f.energyBack));
+    const RewardRow reward = result.rewardRow({.coin = {kCoinX, kRewardY},
+                                               .coinsDx = 25,
+                                               .gemDx = 65,
+                                               .gemsDx = 90,
+                                               .energyDx = 105,
+                                               .energyTextDx = 128},
+                                              "", std::to_string(f.gemsWon), energyText(f.energyBack));
 
     if (isNewHighScore(f)) result.newBestBadge({352, 96});
     result.count(score, {.target = f.score, .divisor = 20, .soundFrom = 16});
     result.count(high, {.target = highScoreTarget(f), .divisor = 20});
-    // The coins of a won level are paid twice, and the figure says so; the row is laid out for it.
-    result.count(*reward.coins, {.target = f.coinsWon, .divisor = 10, .show = [](Text& label, int value) {
-                                     label.setText(value > 0 ? grouped(value) + " x 2" : "0");
-                                 }});
+    // The coins of a won level are paid twice, and the figure says so: once it does, the figure
+    // moves nearer its coin and the gem and energy icons step aside for it.
+    const auto shift = [coin = Ref<Image>(*reward.coin), gem = Ref<Image>(*reward.gem),
+                        energy = Ref<Image>(*reward.energy)](Text& label, int value) {
+        label.setText(value > 0 ? grouped(value) + " x 2" : "0");
+        if (value <= 0 || !coin || !gem || !energy) return;
+        label.setX(coin->x() + 13);
+        gem->setX(coin->x() + 70);
+        energy->setX(coin->x() + 107);
+    };
+    result.count(*reward.coins, {.target = f.coinsWon, .divisor = 10, .room = kCoinsRoom, .show = shift});
     result.shopButton().toFront();
     return result.push([state] { state->backToLevelSelection(); });
 }

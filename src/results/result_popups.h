@@ -15,8 +15,9 @@ namespace gw {
 
 class Game;
 
-engine::Group& levelCompScreen(Game& game, const WinFigures& figures, const LevelHooks& hooks = {},
-                               const SocialPrompts& prompts = {});
+// Next opens the review request or a game-service prompt when one is due, and the first Home of
+// a run one of the maker's other games.
+engine::Group& levelCompScreen(Game& game, const WinFigures& figures, const LevelHooks& hooks = {});
 engine::Group& gameCompScreen(Game& game, const WinFigures& figures, const LevelHooks& hooks = {});
 engine::Group& levelFailScreen(Game& game, const LossFigures& figures, const LevelHooks& hooks = {});
 

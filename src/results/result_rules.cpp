@@ -31,30 +31,11 @@ bool takeInterstitialTurn(int& levelAttempts) {
     return true;
 }
 
-NextPrompt nextPrompt(int finishedLevel, const PromptState& s) {
-    switch (finishedLevel) {
-        case 12:
-        case 27: return s.internet && !s.rateUsCount ? NextPrompt::reviewRequest : NextPrompt::none;
-        case 22:
-        case 51:
-            // Only a social-network login sets fbCount, so in practice the prompt comes offline.
-            if (!s.fbCount && s.internet) return NextPrompt::none;
-            if (s.promptedHere) return NextPrompt::none;
-            return s.signedIn ? NextPrompt::plusOne : NextPrompt::signIn;
-        default: return NextPrompt::none;
-    }
-}
-
 NextRoute nextLevelRoute(int finishedLevel, int currEpisode, bool unlockEpisode, const LevelData& progress) {
     const bool lastOfTunnel = finishedLevel == kLevelsPerTunnel * currEpisode;
     const bool nextLocked =
         currEpisode >= 1 && currEpisode < kTunnelCount && progress.tunnel(currEpisode + 1) == 0;
     return unlockEpisode || (lastOfTunnel && nextLocked) ? NextRoute::menu : NextRoute::boost;
-}
-
-HomePromotion homePromotion(bool showSpotAd, bool interstitialLoaded) {
-    if (!showSpotAd) return HomePromotion::otherGames;
-    return interstitialLoaded ? HomePromotion::interstitial : HomePromotion::nothing;
 }
 
 bool failOffersNext(int currLevel, const LevelData& progress) {

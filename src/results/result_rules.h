@@ -46,24 +46,9 @@ int counterStep(int target, int divisor, engine::Random& random);
 // starts again whether or not one can be shown.
 bool takeInterstitialTurn(int& levelAttempts);
 
-// The prompt that Next shows before the next level, if any.
-enum class NextPrompt { none, reviewRequest, signIn, plusOne };
-struct PromptState {
-    bool internet = false;
-    bool rateUsCount = false;
-    bool fbCount = false;
-    bool promptedHere = false;  // the sign-in prompt was already shown after this level this run
-    bool signedIn = false;      // to the game service
-};
-NextPrompt nextPrompt(int finishedLevel, const PromptState& s);
-
 // Where Next leads: the tunnel map when a tunnel must be opened first, else the boost screen.
 enum class NextRoute { menu, boost };
 NextRoute nextLevelRoute(int finishedLevel, int currEpisode, bool unlockEpisode, const LevelData& progress);
-
-// What the first and later Homes of a run show over the tunnel map.
-enum class HomePromotion { nothing, interstitial, otherGames };
-HomePromotion homePromotion(bool showSpotAd, bool interstitialLoaded);
 
 // The level-fail popup offers Next only below the highest unlocked level.
 bool failOffersNext(int currLevel, const LevelData& progress);

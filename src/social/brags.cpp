@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Color kInk = Color::rgb255(250, 236, 200);  // on the dark stone panel
+constexpr Color kInk = Color::rgb255(69, 45, 20);  // on the parchment inside the stone frame
 
 // Background, panel, title plate and "CONGRATULATIONS".
 void bragFrame(Popup& popup) {

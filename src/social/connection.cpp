@@ -157,15 +157,19 @@ Group& fbShare(Social& social, std::function<void()> onClose) {
         });
     });
 
-    popup.button({"Login To Facebook", "image/fbLogin/login-to-fb.png", {358, 228}, {140, 36}, 0.95f, 0.45f},
-                 popup.guard(1500ms), [&game, arrowTimer] {
-                     if (game.app.internet) {
-                         arrowTimer->cancel();
-                     } else {
-                         popIn(connectionErrorScreen(game), 500ms);
-                     }
-                 });
-    popup.text("We never post without your permission", 9, kGrey, {358, 258});
+    auto& login = popup.button({"", "image/fbLogin/login-to-fb.png", {352, 226}, {140, 36}},
+                               popup.guard(1500ms), [&game, arrowTimer] {
+                                   if (game.app.internet) {
+                                       arrowTimer->cancel();
+                                   } else {
+                                       popIn(connectionErrorScreen(game), 500ms);
+                                   }
+                               });
+    // The picture carries its own icon at the left: the label stands right of it.
+    auto& label = login.add<BitmapText>(std::string(btnfont), "Login To Facebook", TextAlign::Center);
+    label.setScale(fitScale(label.width(), 0.45f, 100));
+    label.setPosition({13, -1});
+    popup.text("We never post without your permission", 10, kGrey, {352, 262}, {}, 140);
 
     const Ref<Group> group(popup.group());
     auto& close = popup.button({"", "image/levelcomp/close.png", {418, 30}, {41, 40}},

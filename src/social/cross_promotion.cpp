@@ -174,15 +174,6 @@ Group& displayOtherGamesPopup(Game& game, bool single, int leading, Group* insid
     return shrunk(popup.push(), 0.2f);
 }
 
-void otherGamesAtHome(Game& game) {
-    if (game.saves.inAppData->showSpotAd) {
-        if (game.ads.isLoaded(AdKind::interstitial)) game.ads.showInterstitial();
-        return;
-    }
-    game.saves.inAppData.edit().showSpotAd = true;
-    growIn(displayOtherGamesPopup(game, true), 1.1f, 0.2f);
-}
-
 Group& showFullAd(Game& game, std::function<void()> onClose) {
     const int k = game.runtime.decoration().uniformInt(1, promotedProducts);
     Popup popup(game, "fullAdGroup");

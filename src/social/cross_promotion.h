@@ -33,10 +33,6 @@ void displaySpotAd(Social& social, engine::Group& parent, std::optional<engine::
 engine::Group& displayOtherGamesPopup(Game& game, bool single, int leading = 1,
                                       engine::Group* inside = nullptr);
 
-// The level-complete popup's Home, once the change to the tunnel map has started: the first time
-// in a run one random banner, grown in; after that an interstitial, when one is loaded.
-void otherGamesAtHome(Game& game);
-
 // One random game over the whole stage, shown and on the popup stack.
 engine::Group& showFullAd(Game& game, std::function<void()> onClose = {});
 

@@ -8,8 +8,6 @@
 #include "engine/display/transitions.h"
 #include "social/connection.h"
 
-#include <algorithm>
-
 namespace gw {
 
 using namespace engine;
@@ -35,27 +33,6 @@ void sway(DisplayObject& arrow) {
 
 }  // namespace
 
-GameServicePrompt gameServicePromptFor(Game& game, int level) {
-    if (std::ranges::find(gameServiceLevels, level) == std::end(gameServiceLevels))
-        return GameServicePrompt::none;
-    if (!game.saves.kpData->fbCount && game.app.internet) return GameServicePrompt::none;
-    auto& offered = game.app.GooglePlus;
-    if (std::ranges::find(offered, level) != offered.end()) return GameServicePrompt::none;
-    offered.push_back(level);
-    return game.app.loggedIntoGC ? GameServicePrompt::plusOne : GameServicePrompt::signIn;
-}
-
-void openGameServicePrompt(Game& game, GameServicePrompt prompt, std::function<void()> onDone) {
-    if (prompt == GameServicePrompt::none) {
-        if (onDone) onDone();
-        return;
-    }
-    Group& popup = prompt == GameServicePrompt::signIn ? googlesignin(game, std::move(onDone))
-                                                       : googleplus(game, std::move(onDone));
-    popIn(popup, 500ms);
-    popup.toFront();
-}
-
 Group& googlesignin(Game& game, std::function<void()> onDone, Ref<DisplayObject> button) {
     game.app.popupFlag = true;
     Popup popup(game, "googlesignin");
@@ -68,7 +45,7 @@ Group& googlesignin(Game& game, std::function<void()> onDone, Ref<DisplayObject>
     const Ref<Group> group(popup.group());
 
     popup.button({"", "image/googlesignin/google-sign-in.png", {240, 205}, {170, 44}}, popup.guard(1500ms),
-                 [&game, group, button] {
+                 [&game, group, button, onDone] {
                      if (!group) return;
                      if (!game.app.internet) {
                          popIn(connectionErrorScreen(game), 500ms);
@@ -77,23 +54,25 @@ Group& googlesignin(Game& game, std::function<void()> onDone, Ref<DisplayObject>
                      Group& cover = googleLoadingScreen(game, *group);
                      // The game service answers through this handler; with none on this system it says
                      // at once that nobody is signed in, and the player is told so.
-                     game.services.gameService.signIn(
-                         [&game, group, cover = Ref<Group>(cover), button](const ServiceAnswer& answer) {
-                             if (cover) cover->removeSelf();
-                             if (!answer.ok) {
-                                 game.app.loggedIntoGC = false;
-                                 later(game, 500ms, [&game] {
-                                     popIn(showAlert(game, "Note!",
-                                                     {"If you can't connect after a few minutes.",
-                                                      "Please check if Google Play Service is installed",
-                                                      "in your device by clicking on 'Settings' & 'App'!"}));
-                                 });
-                                 return;
-                             }
-                             game.app.loggedIntoGC = true;
-                             if (button) button->setVisible(false);
-                             if (group) game.popups.close(*group);
-                         });
+                     game.services.gameService.signIn([&game, group, cover = Ref<Group>(cover), button,
+                                                       onDone](const ServiceAnswer& answer) {
+                         if (cover) cover->removeSelf();
+                         if (!answer.ok) {
+                             game.app.loggedIntoGC = false;
+                             later(game, 500ms, [&game] {
+                                 popIn(showAlert(game, "Note!",
+                                                 {"If you can't connect after a few minutes.",
+                                                  "Please check if Google Play Service is installed",
+                                                  "in your device by clicking on 'Settings' & 'App'!"}));
+                             });
+                             return;
+                         }
+                         // Signed in, the prompt has done its work and the way on continues.
+                         game.app.loggedIntoGC = true;
+                         if (group) game.popups.close(*group);
+                         if (button) button->setVisible(false);
+                         if (onDone) onDone();
+                     });
                  });
 
     auto& signInLater =

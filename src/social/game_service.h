@@ -11,18 +11,6 @@ namespace gw {
 
 class Game;
 
-inline constexpr int gameServiceLevels[] = {22, 51};
-
-enum class GameServicePrompt { none, signIn, plusOne };
-
-// Which prompt Next opens after winning `level`: none on other levels, when the player has never
-// been on the social network and is online, or when this level's prompt was offered in this run
-// already. Offering one counts it for the run.
-GameServicePrompt gameServicePromptFor(Game& game, int level);
-// Builds that prompt with onDone as the way on, faded in over 500 ms and in front; none calls
-// onDone at once.
-void openGameServicePrompt(Game& game, GameServicePrompt prompt, std::function<void()> onDone);
-
 // Transparent and on the popup stack. "Sign In Later", its arrow and the back key leave it
 // through onDone; a successful sign-in hides `button` as well.
 engine::Group& googlesignin(Game& game, std::function<void()> onDone = {},

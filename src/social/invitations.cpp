@@ -117,19 +117,20 @@ Group& inviteFriendsList(Social& social, std::function<void()> onDone, InviteOri
     newStrokeText(accept, "Accept", 0, 0, fontName, 18, {255, 255, 255}, 1, {120, 20, 20});
     state->accept = accept;
 
-    popup.button({"", "image/levelcomp/close.png", {452, 30}, {41, 40}}, popup.guard(std::nullopt),
-                 [&game, state, group, onDone] {
-                     state->closing = true;
-                     state->indicator->hide();
-                     if (group) game.popups.close(*group);
-                     if (onDone) onDone();
-                 });
+    auto& close = popup.button({"", "image/levelcomp/close.png", {452, 30}, {41, 40}},
+                               popup.guard(std::nullopt), [&game, state, group, onDone] {
+                                   state->closing = true;
+                                   state->indicator->hide();
+                                   if (group) game.popups.close(*group);
+                                   if (onDone) onDone();
+                               });
 
     social.buildInviteRows = [&social, state] {
         Game& g = social.game;
         const auto rows = invitationList(social.inviteFriendsData,
                                          g.saves.kpData->invitedFriends.value_or(std::vector<std::string>{}));
         const auto total = social.inviteFriendsData.size();
+        if (rows.empty()) state->indicator->hide();  // nobody to list: nothing more to wait for
         walkRows(
             rows.size(), [state] { return state->closing || !state->list; },
             [&social, state, rows, total](std::size_t i, std::function<void()> next) {
@@ -201,7 +202,10 @@ Group& inviteFriendsList(Social& social, std::function<void()> onDone, InviteOri
         }
         social.pendingInvites.clear();
     };
-    auto& shown = popup.push();
+    // The back key leaves as the close button does: the spinner, which holds every touch, goes too.
+    auto& shown = popup.push([close = Ref<GuardedButton>(close)] {
+        if (close) close->trigger();
+    });
     shown.setAlpha(1);
     return shown;
 }

@@ -6,8 +6,6 @@
 #include "core/popup_kit.h"
 #include "engine/display/transitions.h"
 
-#include <algorithm>
-
 namespace gw {
 
 using namespace engine;
@@ -26,11 +24,6 @@ void openStorePage(Game& game) {
 
 }  // namespace
 
-bool reviewRequestDue(const Game& game, int level) {
-    return std::ranges::find(reviewLevels, level) != std::end(reviewLevels) && game.app.internet &&
-           !game.saves.kpData->rateUsCount;
-}
-
 Group* rateUs(Game& game, std::function<void()> onClose, Group* inside) {
     if (game.saves.kpData->rateUsCount) return nullptr;
     Popup popup = inside ? Popup(game, "rateUs", *inside) : Popup(game, "rateUs");
@@ -47,8 +40,10 @@ Group* rateUs(Game& game, std::function<void()> onClose, Group* inside) {
     const Ref<Group> group(popup.group());
     game.app.popupFlag = true;
 
-    auto finish = [&game, group, onClose] {
+    // Every way out takes the request away first, then `between` (the close's resume), then goes on.
+    auto finish = [&game, group, onClose](const std::function<void()>& between = {}) {
         if (group) game.popups.close(*group);
+        if (between) between();
         game.app.popupFlag = false;
         if (onClose) onClose();
     };
@@ -66,13 +61,11 @@ Group* rateUs(Game& game, std::function<void()> onClose, Group* inside) {
                          }
                      });
                  });
-    auto& close = popup.button({"", "image/levelcomp/close.png", {398, 62}, {41, 40}},
-                               popup.guard(std::nullopt), [&game, finish] {
-                                   later(game, 200ms, [&game, finish] {
-                                       game.runtime.events().send(Resume{});
-                                       finish();
-                                   });
-                               });
+    auto& close = popup.button(
+        {"", "image/levelcomp/close.png", {398, 62}, {41, 40}}, popup.guard(std::nullopt), [&game, finish] {
+            later(game, 200ms,
+                  [&game, finish] { finish([&game] { game.runtime.events().send(Resume{}); }); });
+        });
     return &popup.push([close = Ref<GuardedButton>(close)] {
         if (close) close->trigger();
     });
@@ -125,8 +118,10 @@ Group& gameCenterShare(Game& game, std::function<void()> onClose) {
     popup.text("250 Coins", 15, kInk, {262, 185});
     const Ref<Group> group(popup.group());
     // The picture carries its own icon at the left: the label stands right of it.
-    auto& login =
-        popup.button({"", "image/share/login.png", {240, 235}, {170, 40}}, popup.guard(1500ms), [] {});
+    // Its sign-in is never handed to a game service: a tap only sounds, and not while a tunnel opens.
+    const auto loginGuard = popup.guard(1500ms);
+    loginGuard->setGate([&game] { return !game.app.UnlockEpisode; });
+    auto& login = popup.button({"", "image/share/login.png", {240, 235}, {170, 40}}, loginGuard, [] {});
     auto& label = login.add<BitmapText>(std::string(btnfont), "Login To GameCenter", TextAlign::Center);
     label.setScale(fitScale(label.width(), 0.45f, 120));
     label.setPosition({14, -1});

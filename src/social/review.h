@@ -10,15 +10,9 @@ namespace gw {
 
 class Game;
 
-inline constexpr int reviewLevels[] = {12, 27};
-
-// Whether Next after winning `level` opens the review request: on levels 12 and 27, online,
-// until the player has once accepted it.
-bool reviewRequestDue(const Game& game, int level);
-
 // The request, transparent, on the popup stack, built inside `inside` when given (the caller
 // fades it in). Whichever way it closes, it is gone from the stack before onClose runs. Nothing
-// once the player has accepted it: callers test reviewRequestDue first.
+// once the player has accepted it: callers test rateUsCount first (nextPrompt).
 engine::Group* rateUs(Game& game, std::function<void()> onClose = {}, engine::Group* inside = nullptr);
 
 // "BOOST HELP", transparent and not on the popup stack.

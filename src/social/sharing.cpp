@@ -58,8 +58,8 @@ Group& socialShare(Economy& economy, Ref<DisplayObject> arrow) {
     Game& game = economy.game;
     Popup popup(game, "socialShare");
     popup.backdrop(0.8f);
-    popup.panel("image/pause/back_bg.png", {240, 165}, {398, 260});
-    popup.titlePlate({240, 45}, "socialShare/tittle.png");
+    popup.panel("image/pause/back_bg.png", {240, 166}, {398, 290});
+    popup.titlePlate({240, 34}, "socialShare/tittle.png");
     popup.title("GET MORE COINS", 0.5f);
     const TaskRow rows[] = {
         {"socialShare/twiter-icon.png", "Follow Us On Twitter", "socialShare/btnArrow_brown.png"},
@@ -68,22 +68,22 @@ Group& socialShare(Economy& economy, Ref<DisplayObject> arrow) {
         {"socialShare/Video_button.png", "Watch A Video", "socialShare/btnArrow_grey.png"},
     };
     for (int i = 0; i < 4; ++i) {
-        const float y = 88.f + 40.f * static_cast<float>(i);
+        const float y = 80.f + 47.f * static_cast<float>(i);
         popup.picture(rows[i].icon, {90, y}, Vec2{30, 30});
         auto& label = popup.text(rows[i].label, 15, kInk, {0, y});
         label.setAnchor({0, 0.5f});
         label.setX(115);
         popup.picture(rows[i].arrow, {i == 3 ? 300.f : 395.f, y}, Vec2{18, 18});
     }
-    popup.picture("socialShare/share-coins-grey-button.png", {360, 208}, Vec2{74, 30});
-    popup.text(std::to_string(rewardForWatchingVideo), 14, kWhite, {368, 208});
-    popup.text("Hourly Bonus", 14, kInk, {170, 250});
+    popup.picture("socialShare/share-coins-grey-button.png", {360, 221}, Vec2{74, 30});
+    popup.text(std::to_string(rewardForWatchingVideo), 14, kWhite, {368, 221});
+    popup.text("Hourly Bonus", 14, kInk, {170, 265});
     const Ref<Group> group(popup.group());
     auto closeAction = std::make_shared<std::function<void()>>();
-    freeCoinsButton(economy, popup.group(), {300, 250}, BonusContext::other, [closeAction] {
+    freeCoinsButton(economy, popup.group(), {300, 265}, BonusContext::other, [closeAction] {
         if (*closeAction) (*closeAction)();
     });
-    auto& close = popup.button({"", "image/boosts/close.png", {425, 48}, {41, 40}}, popup.guard(std::nullopt),
+    auto& close = popup.button({"", "image/boosts/close.png", {425, 36}, {41, 40}}, popup.guard(std::nullopt),
                                [&game, group, arrow] {
                                    game.app.popupFlag = false;
                                    later(game, 10ms, [&game, group, arrow] {

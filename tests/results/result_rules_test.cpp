@@ -61,25 +61,6 @@ TEST(ResultRules, AnInterstitialComesAtMostOnceForEveryTwoLevelStarts) {
     EXPECT_EQ(attempts, 0);
 }
 
-TEST(ResultRules, NextAsksForAReviewOrASignInOnlyAfterTheirLevels) {
-    const struct {
-        int level;
-        PromptState s;
-        NextPrompt prompt;
-    } cases[] = {
-        {12, {.internet = true}, NextPrompt::reviewRequest},
-        {27, {.internet = true, .rateUsCount = true}, NextPrompt::none},
-        {12, {.internet = false}, NextPrompt::none},
-        {22, {.internet = true}, NextPrompt::none},
-        {22, {.internet = false}, NextPrompt::signIn},
-        {51, {.internet = false, .promptedHere = true}, NextPrompt::none},
-        {51, {.internet = false, .signedIn = true}, NextPrompt::plusOne},
-        {22, {.internet = true, .fbCount = true}, NextPrompt::signIn},
-        {13, {.internet = true}, NextPrompt::none},
-    };
-    for (const auto& c : cases) EXPECT_EQ(nextPrompt(c.level, c.s), c.prompt) << "after level " << c.level;
-}
-
 TEST(ResultRules, NextOpensATunnelThroughTheMapFirst) {
     LevelData oneTunnel{{30, 0, 0, 0}}, twoTunnels{{30, 31, 0, 0}};
     EXPECT_EQ(nextLevelRoute(30, 1, false, oneTunnel), NextRoute::menu);
@@ -87,12 +68,6 @@ TEST(ResultRules, NextOpensATunnelThroughTheMapFirst) {
     EXPECT_EQ(nextLevelRoute(12, 1, false, oneTunnel), NextRoute::boost);
     EXPECT_EQ(nextLevelRoute(12, 1, true, twoTunnels), NextRoute::menu);
     EXPECT_EQ(nextLevelRoute(90, 3, false, LevelData{{30, 60, 90, 91}}), NextRoute::boost);
-}
-
-TEST(ResultRules, TheFirstHomeOfARunPromotesOtherGamesThenInterstitials) {
-    EXPECT_EQ(homePromotion(false, true), HomePromotion::otherGames);
-    EXPECT_EQ(homePromotion(true, true), HomePromotion::interstitial);
-    EXPECT_EQ(homePromotion(true, false), HomePromotion::nothing);
 }
 
 TEST(ResultRules, ALostLevelOffersNextOnlyBelowTheHighestUnlocked) {

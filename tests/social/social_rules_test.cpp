@@ -5,6 +5,7 @@
 #include "social/inbox.h"
 #include "social/invitations.h"
 #include "social/rankings.h"
+#include "social/result_prompts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,31 @@ using namespace std::chrono_literals;
 
 FriendRecord friendAt(std::string id, int score) {
     return {std::move(id), "Some Body", std::nullopt, "https://example.com/p.png", score};
+}
+
+TEST(ResultPrompts, NextAsksForAReviewOrASignInOnlyAfterTheirLevels) {
+    const struct {
+        int level;
+        PromptState s;
+        NextPrompt prompt;
+    } cases[] = {
+        {12, {.internet = true}, NextPrompt::reviewRequest},
+        {27, {.internet = true, .rateUsCount = true}, NextPrompt::none},
+        {12, {.internet = false}, NextPrompt::none},
+        {22, {.internet = true}, NextPrompt::none},
+        {22, {.internet = false}, NextPrompt::signIn},
+        {51, {.internet = false, .promptedHere = true}, NextPrompt::none},
+        {51, {.internet = false, .signedIn = true}, NextPrompt::plusOne},
+        {22, {.internet = true, .fbCount = true}, NextPrompt::signIn},
+        {13, {.internet = true}, NextPrompt::none},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nextPrompt(c.level, c.s), c.prompt) << "after level " << c.level;
+}
+
+TEST(ResultPrompts, TheFirstHomeOfARunPromotesOtherGamesThenInterstitials) {
+    EXPECT_EQ(homePromotion(false, true), HomePromotion::otherGames);
+    EXPECT_EQ(homePromotion(true, true), HomePromotion::interstitial);
+    EXPECT_EQ(homePromotion(true, false), HomePromotion::nothing);
 }
 
 TEST(SocialIdentity, UnsetOrMalformedReadsAsAbsent) {

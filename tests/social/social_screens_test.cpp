@@ -2,12 +2,14 @@
 // level-complete popup reaches them, the friend rankings' energy gifts, the inbox, the picture
 // cache against a real server on loopback, and the cross-promotion.
 #include "core/events.h"
+#include "core/popup_kit.h"
 #include "engine/desktop/curl_http.h"
 #include "social/cross_promotion.h"
 #include "social/game_service.h"
 #include "social/inbox.h"
 #include "social/invitations.h"
 #include "social/rankings.h"
+#include "social/result_prompts.h"
 #include "social/review.h"
 #include "social/share.h"
 #include "social/social.h"
@@ -53,20 +55,31 @@ protected:
     std::vector<std::string> links;
 };
 
-TEST_F(SocialScreensTest, TheReviewRequestComesAfterLevels12And27OnlineUntilAccepted) {
+TEST_F(SocialScreensTest, NextAsksForAReviewAfterLevels12And27OnlineUntilAccepted) {
     struct Case {
         int level;
         bool online;
-        bool due;
+        bool asks;
     };
-    for (auto [level, on, due] : {Case{12, true, true}, Case{27, true, true}, Case{12, false, false},
-                                  Case{13, true, false}, Case{22, true, false}}) {
+    for (auto [level, on, asks] : {Case{12, true, true}, Case{27, true, true}, Case{12, false, false},
+                                   Case{13, true, false}, Case{22, true, false}}) {
         setOnline(on);
-        EXPECT_EQ(reviewRequestDue(game(), level), due) << "level " << level << (on ? " online" : " offline");
+        int wentOn = 0;
+        promptBeforeNextLevel(game(), level, [&] { ++wentOn; });
+        const std::string where = "level " + std::to_string(level) + (on ? " online" : " offline");
+        EXPECT_EQ(popups(), asks ? std::vector<std::string>{"rateUs"} : std::vector<std::string>{}) << where;
+        EXPECT_EQ(wentOn, asks ? 0 : 1) << where;
+        if (asks) {
+            game().popups.back();
+            runFor(300ms);
+            EXPECT_EQ(wentOn, 1) << where;
+        }
     }
     game().saves.kpData.edit().rateUsCount = true;
     setOnline(true);
-    EXPECT_FALSE(reviewRequestDue(game(), 12));
+    int wentOn = 0;
+    promptBeforeNextLevel(game(), 12, [&] { ++wentOn; });
+    EXPECT_EQ(wentOn, 1);
     EXPECT_EQ(rateUs(game()), nullptr);
     EXPECT_TRUE(popups().empty());
 }
@@ -123,33 +136,40 @@ TEST_F(SocialScreensTest, ClosingTheRequestResumesAndGoesOnByButtonAndByBackKey)
 }
 
 TEST_F(SocialScreensTest, TheSignInPromptComesOfflineOncePerLevelInARun) {
+    // Which prompt Next opens after `level`, closed at once by the back key.
+    auto promptAfter = [&](int level) {
+        int wentOn = 0;
+        promptBeforeNextLevel(game(), level, [&] { ++wentOn; });
+        const std::string shown = popups().empty() ? "" : popups().back();
+        if (!shown.empty()) game().popups.back();
+        runFor(100ms);
+        EXPECT_EQ(wentOn, 1) << "level " << level;
+        EXPECT_TRUE(popups().empty());
+        return shown;
+    };
     setOnline(true);
-    EXPECT_EQ(gameServicePromptFor(game(), 22), GameServicePrompt::none) << "online, never on the network";
+    EXPECT_EQ(promptAfter(22), "") << "online, never on the network";
     setOnline(false);
-    EXPECT_EQ(gameServicePromptFor(game(), 22), GameServicePrompt::signIn);
-    EXPECT_EQ(gameServicePromptFor(game(), 22), GameServicePrompt::none) << "once a run";
-    EXPECT_EQ(gameServicePromptFor(game(), 23), GameServicePrompt::none);
-    EXPECT_EQ(gameServicePromptFor(game(), 51), GameServicePrompt::signIn)
-        << "the run keeps levels, not a flag";
+    EXPECT_EQ(promptAfter(22), "googlesignin");
+    EXPECT_EQ(promptAfter(22), "") << "once a run";
+    EXPECT_EQ(promptAfter(23), "");
+    EXPECT_EQ(promptAfter(51), "googlesignin") << "the run keeps levels, not a flag";
     game().app.GooglePlus.clear();
     game().app.loggedIntoGC = true;
-    EXPECT_EQ(gameServicePromptFor(game(), 51), GameServicePrompt::plusOne);
+    EXPECT_EQ(promptAfter(51), "googleplus");
 }
 
 TEST_F(SocialScreensTest, SignInLaterGoesOnByTextArrowAndBackKey) {
+    setOnline(false);
     for (int way = 0; way < 3; ++way) {
         int wentOn = 0;
-        openGameServicePrompt(game(), GameServicePrompt::signIn, [&] { ++wentOn; });
+        game().app.GooglePlus.clear();
+        promptBeforeNextLevel(game(), 22, [&] { ++wentOn; });
         runFor(600ms);
         EXPECT_TRUE(game().app.popupFlag);
         if (way == 0) tap({228, 262});
         if (way == 1) game().popups.back();
-        if (way == 2) {
-            // The arrow stands right of the text.
-            auto prompt = game().popups.find("googlesignin");
-            ASSERT_TRUE(prompt);
-            tap({228 + 60, 262});
-        }
+        if (way == 2) tap({228 + 60, 262});  // the arrow stands right of the text
         runFor(100ms);
         EXPECT_EQ(wentOn, 1) << "way " << way;
         EXPECT_FALSE(game().app.popupFlag);
@@ -159,7 +179,7 @@ TEST_F(SocialScreensTest, SignInLaterGoesOnByTextArrowAndBackKey) {
 
 TEST_F(SocialScreensTest, WithNoGameServiceTheSignInFailsThroughItsHandler) {
     setOnline(true);
-    openGameServicePrompt(game(), GameServicePrompt::signIn, {});
+    popIn(googlesignin(game()));
     runFor(600ms);
     tap({240, 205});
     EXPECT_EQ(popups(), std::vector<std::string>{"googlesignin"}) << "the cover is gone at once";
@@ -173,7 +193,7 @@ TEST_F(SocialScreensTest, WithNoGameServiceTheSignInFailsThroughItsHandler) {
     EXPECT_TRUE(popups().empty()) << "nothing covers the prompt any more: the back key leaves it";
 
     setOnline(false);
-    openGameServicePrompt(game(), GameServicePrompt::signIn, {});
+    popIn(googlesignin(game()));
     runFor(600ms);
     tap({240, 205});
     EXPECT_EQ(game().popups.top(), "connectionErrorScreen");
@@ -197,6 +217,14 @@ TEST_F(SocialScreensTest, AGiftIsStoredAndHonouredForADay) {
     afterSendRequest(social(), "success");
     EXPECT_EQ(game().db.lastEnergyRequest("1000", "2001"), game().deviceSeconds());
     EXPECT_TRUE(social().rankingGift.friendId.empty());
+
+    launch();  // the gift lives in the player database, beyond the run
+    game().consent.decline(game());
+    setOnline(true);
+    signIn();
+    openRanking();
+    tap(firstGift);
+    EXPECT_TRUE(social().rankingGift.friendId.empty()) << "after a restart the gift is still spent";
 
     clock.advance(86400s);
     openRanking();
@@ -275,6 +303,29 @@ TEST_F(SocialScreensTest, OnlyTheFirstAcceptedInvitationPays) {
     }
     EXPECT_EQ(game().wallet.coins(), invitationCoins);
     EXPECT_EQ(game().saves.kpData->invitedFriends, (std::vector<std::string>{"2001", "2002"}));
+}
+
+TEST_F(SocialScreensTest, AnEmptyInvitationListHoldsNoTouchOnceLeft) {
+    for (bool byBackKey : {false, true}) {
+        int done = 0;
+        inviteFriendsList(
+            social(), [&] { ++done; }, InviteOrigin::level);
+        receiveInviteFriends(social(), {});
+        runFor(100ms);
+        if (byBackKey) {
+            EXPECT_TRUE(game().popups.back());
+        } else {
+            tap({452, 30});  // the list's spinner is gone with nobody to wait for: the close takes it
+        }
+        runFor(100ms);
+        EXPECT_EQ(done, 1) << (byBackKey ? "back key" : "button");
+        EXPECT_TRUE(popups().empty());
+        setOnline(true);
+        rateUs(game())->setAlpha(1);
+        tap({398, 62});  // nothing is left over the stage to swallow it
+        runFor(300ms);
+        EXPECT_TRUE(popups().empty()) << (byBackKey ? "back key" : "button");
+    }
 }
 
 TEST_F(SocialScreensTest, PicturesComeFromTheWebIntoTheCacheAndNowhereElse) {
@@ -357,12 +408,12 @@ TEST_F(SocialScreensTest, SharingHandsMailToTheSystemAndNeedsTheNetwork) {
 
 TEST_F(SocialScreensTest, TheFirstHomeOfARunShowsOneBannerAndLaterHomesNone) {
     ASSERT_FALSE(game().saves.inAppData->showSpotAd) << "the seeding clears it for each run";
-    otherGamesAtHome(game());
+    promoteAtHome(game());
     runFor(300ms);
     EXPECT_EQ(popups(), std::vector<std::string>{"otherGamesPopup"});
     EXPECT_TRUE(game().popups.back());
     runFor(50ms);
-    otherGamesAtHome(game());
+    promoteAtHome(game());
     runFor(300ms);
     EXPECT_TRUE(popups().empty());
     EXPECT_TRUE(jsonOf("inAppdata.txt")["showSpotAd"] == 1);

@@ -46,6 +46,8 @@ protected:
     std::function<std::unique_ptr<engine::WebView>()> makeWebView{};
     engine::FixedReachability* reachability = nullptr;  // the running game's
     engine::Links::Opener openLink{};                   // the console's unless a test listens
+    // Opens the next launch's sound device; the silent one unless a test says otherwise.
+    std::function<std::unique_ptr<engine::AudioDevice>(engine::SilentAudioDevice::Clock)> openAudio{};
 
     struct Run {
         engine::Runtime runtime;
@@ -92,6 +94,7 @@ protected:
         platform.reachability = std::move(fixed);
         platform.ads = adOptions;
         platform.openLink = openLink;
+        platform.openAudio = openAudio;
         run = std::make_unique<Run>(std::move(platform));
         run->runtime.start();
     }

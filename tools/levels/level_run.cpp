@@ -49,7 +49,10 @@ void winEverythingBefore(gw::Game& game, int level) {
 }  // namespace
 
 engine::Expected<std::unique_ptr<LevelRun>, std::string> LevelRun::start(int level, std::uint64_t seed) {
+    auto data = engine::TemporaryDirectory::create("gravewick-levels");
+    if (!data) return engine::unexpected(data.error());
     drive::Options options;
+    options.dataDir = data->path();
     options.seed = seed;
     options.noAds = true;
     options.offline = true;
@@ -68,7 +71,7 @@ engine::Expected<std::unique_ptr<LevelRun>, std::string> LevelRun::start(int lev
     s.tick();  // the save is written at the tick's end, as play would have left it
     if (auto failure = s.run(drive::Level{level}))
         return engine::unexpected(fmt::format("level {}: {}", level, *failure));
-    return std::unique_ptr<LevelRun>(new LevelRun(level, std::move(*session)));
+    return std::unique_ptr<LevelRun>(new LevelRun(level, std::move(*data), std::move(*session)));
 }
 
 drive::Failure LevelRun::play(const std::vector<drive::Line>& lines) {

@@ -3,6 +3,7 @@
 // documents directory, the save is made one in which every earlier level is won with three stars,
 // and the level starts as the boost screen's Play starts it, with no power chosen.
 #include "engine/base/expected.h"
+#include "engine/storage/directories.h"
 #include "script.h"
 #include "session.h"
 
@@ -32,6 +33,8 @@ public:
     static engine::Expected<std::unique_ptr<LevelRun>, std::string> start(int level, std::uint64_t seed = 1);
 
     drive::Session& session() { return *session_; }
+    // Where this attempt's save lives.
+    const std::filesystem::path& dataDir() const { return data_.path(); }
     int level() const { return level_; }
 
     // Runs the lines of a solution (shoot, tap, wait, back); the failing line's reason, if any.
@@ -46,12 +49,16 @@ public:
     bool ready() const { return session_->grip().has_value(); }
 
 private:
-    LevelRun(int level, std::unique_ptr<drive::Session> session)
-        : level_(level), session_(std::move(session)), started_(session_->runtime().scheduler().now()) {}
+    LevelRun(int level, engine::TemporaryDirectory data, std::unique_ptr<drive::Session> session)
+        : level_(level),
+          data_(std::move(data)),
+          session_(std::move(session)),
+          started_(session_->runtime().scheduler().now()) {}
     bool decided() const;
     bool won() const;
 
     int level_;
+    engine::TemporaryDirectory data_;  // outlives the session that saves into it
     std::unique_ptr<drive::Session> session_;
     engine::GameTime started_;  // when the level's scene was entered
 };

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -23,7 +24,8 @@ using namespace levels;
 using namespace std::chrono_literals;
 
 constexpr int kLevelCount = 120;
-constexpr int kSkipLevel = 22;  // won by its tutorial's Skip: par 0, no tolerance or blind checks
+constexpr double kForgiving = 0.7;  // the tolerance that every level's solution reaches
+constexpr int kSkipLevel = 22;      // won by its tutorial's Skip: par 0, no tolerance or blind checks
 
 struct Where {
     std::filesystem::path assets;  // the shipped resources
@@ -107,6 +109,12 @@ std::string reportOne(const Where& where, int level) {
         line["tolerance"] = 0;
     }
     line["blindWins"] = blindWins(level, random);
+    // Par is honest when the search finds no forgiving win in fewer shots.
+    bool honest = true;
+    if (file->minimumSaw > 1)
+        if (const auto shorter = solve(level, file->minimumSaw - 1, random))
+            honest = shorter->tolerance < kForgiving;
+    line["parHonest"] = honest;
     return line.dump();
 }
 
@@ -174,6 +182,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!root.empty()) where.root = root;
+    // Every attempt plays on a fresh save; in memory, saving costs no disk writes.
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm"))
+        setenv("TMPDIR", "/dev/shm", 0);
     if (where.assets.empty()) {
         std::fprintf(stderr, "gravewick-levels: the shipped resources are not beside this program\n");
         return 2;

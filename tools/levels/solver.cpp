@@ -13,7 +13,6 @@ namespace {
 constexpr float kMinDx = -100, kMaxDx = -15, kMinDy = -25, kMaxDy = 100;
 constexpr float kPullSlack = 1.5f;
 constexpr int kWaitSlack = 50;
-constexpr milliseconds kShotPatience = 20s;
 
 // How promising a trial is: a win with more stars first, then fewer enemies left, then score.
 long long merit(const Trial& t) {
@@ -26,42 +25,7 @@ bool threeStars(const Trial& t) {
     return !t.failure && t.outcome.won && t.outcome.stars == 3;
 }
 
-Trial run(int level, const std::vector<Shot>& shots, const std::vector<int>& waits) {
-    Trial trial;
-    auto started = LevelRun::start(level);
-    if (!started) {
-        trial.failure = started.error();
-        return trial;
-    }
-    LevelRun& r = **started;
-    auto covers = r.closeCovers();
-    if (!covers) {
-        trial.failure = covers.error();
-        return trial;
-    }
-    trial.covers = std::move(*covers);
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        // The shot goes when the launcher is back, unless the attempt was decided meanwhile.
-        const auto until = r.session().runtime().scheduler().now() + kShotPatience;
-        while (!r.ready()) {
-            const Outcome now = r.settle(1ms);
-            if (now.decided || r.session().runtime().scheduler().now() >= until) {
-                trial.outcome = r.settle(0ms);
-                return trial;
-            }
-        }
-        if (i < waits.size() && waits[i] > 0) r.session().runFor(milliseconds(waits[i]));
-        if (auto failure = r.session().run(drive::Shoot{shots[i].dx, shots[i].dy})) {
-            trial.failure = *failure;
-            return trial;
-        }
-        ++trial.shots;
-    }
-    trial.outcome = r.settle();
-    return trial;
-}
-
-double toleranceOf(int level, const std::vector<Shot>& shots, engine::Random& random, int replays) {
+double toleranceOf(Snapshot& level, const std::vector<Shot>& shots, engine::Random& random, int replays) {
     int wins = 0;
     for (int i = 0; i < replays; ++i) {
         std::vector<Shot> off;
@@ -71,14 +35,14 @@ double toleranceOf(int level, const std::vector<Shot>& shots, engine::Random& ra
                            s.dy + random.uniform(-kPullSlack, kPullSlack)});
             waits.push_back(random.uniformInt(0, kWaitSlack));
         }
-        if (threeStars(run(level, off, waits))) ++wins;
+        if (threeStars(level.play(off, waits))) ++wins;
     }
     return replays > 0 ? static_cast<double>(wins) / replays : 0;
 }
 
 // Moves each pull in turn while that makes the win more forgiving: a solution a player can repeat
 // lies in the middle of its winning region, not on its edge.
-Solution mostForgiving(int level, std::vector<Shot> shots, engine::Random& random) {
+Solution mostForgiving(Snapshot& level, std::vector<Shot> shots, engine::Random& random) {
     constexpr int kReplays = 12, kRounds = 3;
     double best = toleranceOf(level, shots, random, kReplays);
     for (int round = 0; round < kRounds && best < 1; ++round) {
@@ -88,7 +52,7 @@ Solution mostForgiving(int level, std::vector<Shot> shots, engine::Random& rando
                 std::vector<Shot> trial = shots;
                 trial[i] = {std::clamp(trial[i].dx + step.dx, kMinDx, kMaxDx),
                             std::clamp(trial[i].dy + step.dy, kMinDy, kMaxDy)};
-                if (!threeStars(run(level, trial, {}))) continue;
+                if (!threeStars(level.play(trial))) continue;
                 const double t = toleranceOf(level, trial, random, kReplays);
                 if (t > best) {
                     best = t;
@@ -105,7 +69,7 @@ Solution mostForgiving(int level, std::vector<Shot> shots, engine::Random& rando
 }  // namespace
 
 Trial playShots(int level, const std::vector<Shot>& shots, const std::vector<int>& waits) {
-    return run(level, shots, waits);
+    return Snapshot(level).play(shots, waits);
 }
 
 Trial playScript(int level, const std::vector<drive::Line>& lines) {
@@ -139,6 +103,7 @@ std::optional<Solution> solve(int level, int maxShots, engine::Random& random) {
         Trial trial;
     };
     auto better = [](const Candidate& a, const Candidate& b) { return merit(a.trial) > merit(b.trial); };
+    Snapshot start(level);
     std::vector<Candidate> beam{{{}, {}}};
     for (int depth = 1; depth <= maxShots; ++depth) {
         std::vector<Candidate> next;
@@ -148,7 +113,7 @@ std::optional<Solution> solve(int level, int maxShots, engine::Random& random) {
             auto tryShot = [&](Shot shot) {
                 Candidate c{prefix.shots, {}};
                 c.shots.push_back(shot);
-                c.trial = run(level, c.shots, {});
+                c.trial = start.play(c.shots);
                 if (!c.trial.failure) tried.push_back(std::move(c));
             };
             for (int i = 0; i < kSamples; ++i) tryShot(randomShot(random));
@@ -169,7 +134,7 @@ std::optional<Solution> solve(int level, int maxShots, engine::Random& random) {
         int polished = 0;
         for (const Candidate& c : next) {
             if (!threeStars(c.trial) || polished++ == 3) continue;
-            Solution s = mostForgiving(level, c.shots, random);
+            Solution s = mostForgiving(start, c.shots, random);
             s.covers = c.trial.covers;
             if (!best || s.tolerance > best->tolerance) best = std::move(s);
         }
@@ -181,16 +146,18 @@ std::optional<Solution> solve(int level, int maxShots, engine::Random& random) {
 }
 
 double tolerance(int level, const std::vector<Shot>& shots, engine::Random& random, int replays) {
-    return toleranceOf(level, shots, random, replays);
+    Snapshot start(level);
+    return toleranceOf(start, shots, random, replays);
 }
 
 double blindWins(int level, engine::Random& random, int attempts) {
     constexpr int kMostShots = 12;
+    Snapshot start(level);
     int wins = 0;
     for (int i = 0; i < attempts; ++i) {
         std::vector<Shot> shots;
         for (int k = 0; k < kMostShots; ++k) shots.push_back(randomShot(random));
-        const Trial t = run(level, shots, {});
+        const Trial t = start.play(shots);
         if (!t.failure && t.outcome.won) ++wins;
     }
     return attempts > 0 ? static_cast<double>(wins) / attempts : 0;

@@ -3,23 +3,13 @@
 // guessable a solution is. Every trial plays the real level from its start.
 #include "engine/base/random.h"
 #include "level_run.h"
+#include "snapshot.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace levels {
-
-struct Shot {
-    float dx = 0, dy = 0;  // the pull, in world points; left and up are negative
-};
-
-struct Trial {
-    Outcome outcome;
-    int shots = 0;                       // fired before the attempt was decided or the shots ran out
-    std::optional<std::string> failure;  // the game could not be played this far
-    std::vector<std::string> covers;     // the lines that closed what covered the level's start
-};
 
 // A recorded win: the taps that uncover the level, then the shots.
 struct Solution {

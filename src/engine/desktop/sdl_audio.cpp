@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,9 @@ namespace engine {
 namespace {
 
 constexpr int kRate = 44100;
+constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for hits to land on their frame
+constexpr float kReleaseSeconds = 0.15f;
 
 class SdlClip final : public AudioClip {
 public:
@@ -85,7 +88,7 @@ std::optional<std::string> startMixer() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return why;
     }
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kOutputChannels, kBufferFrames, nullptr, 0) != 0) {
         std::string why = fmt::format("no sound device ({})", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -109,10 +112,22 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+    Mix_SetPostMix(&SdlAudioDevice::limit, device.get());
+    return device;
+}
+
+SdlAudioDevice::SdlAudioDevice() : limiter_(kRate, kCeiling, kReleaseSeconds) {}
+
+// On SDL's sound thread, with the summed channels of one buffer.
+void SdlAudioDevice::limit(void* device, unsigned char* stream, int bytes) {
+    std::span<float> samples(reinterpret_cast<float*>(stream),
+                             static_cast<std::size_t>(bytes) / sizeof(float));
+    static_cast<SdlAudioDevice*>(device)->limiter_.process(samples, kOutputChannels);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();

@@ -1,8 +1,11 @@
 #pragma once
 // Sound through SDL_mixer. The device is opened at 44,100 Hz with no changes allowed, so SDL
-// converts for the hardware and the game's sounds are never resampled twice. Without a sound
-// device the game says so once and plays silently on the game clock.
+// converts for the hardware and the game's sounds are never resampled twice. The channels are
+// summed in floating point, which cannot overflow, and the sum goes through a peak limiter before
+// it reaches the hardware: a blast over a crowd of dying zombies is turned down, never clipped.
+// Without a sound device the game says so once and plays silently on the game clock.
 #include "engine/audio/audio_device.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/silent_device.h"
 
 #include <memory>
@@ -25,8 +28,13 @@ public:
     void setVolume(int channel, float volume) override;
     bool playing(int channel) const override;
 
+    // The level above which the mix is limited, a little over the peak of the loudest sound.
+    static constexpr float kCeiling = 0.944f;  // -0.5 dBFS
+
 private:
-    SdlAudioDevice() = default;
+    SdlAudioDevice();
+    static void limit(void* device, unsigned char* stream, int bytes);
+    PeakLimiter limiter_;
 };
 
 // The SDL device, or the silent one when there is none.
