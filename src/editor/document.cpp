@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace gw {
 namespace {
@@ -49,6 +50,17 @@ static_assert([] {
     }
     return true;
 }());
+
+// Where the other parts of a new piece stand from its first, and where they go back to when the
+// first part is dragged.
+constexpr Vec2 kRopeTail{10, 10};
+constexpr float kPointStep = 20;  // snake, TNT, moving path and boss points
+constexpr Vec2 kPendulumFace{0, 50};
+constexpr Vec2 kLiftSwitch{-20, 0};
+constexpr Vec2 kFlipSwitch{-30, 0};
+// A laser tank's sector edges: straight ahead, and towards a point 30 ahead and 10 above.
+constexpr float kTankAngle1 = 0;
+const float kTankAngle2 = std::atan2(-10.f, 30.f) * 180 / std::numbers::pi_v<float>;
 
 std::vector<Vec2> offsets(Vec2 at, std::initializer_list<Vec2> steps) {
     std::vector<Vec2> points;
@@ -109,7 +121,7 @@ Piece newZombie(ZombieKind kind, Vec2 at) {
     zombie.type = std::string(zombieKindRow(kind).type);
     zombie.kind = kind;
     zombie.position = at;
-    if (kind == ZombieKind::ghost) zombie.dragger = at + Vec2{80, 80};
+    if (kind == ZombieKind::ghost) zombie.dragger = at;
     return {K::zombie, zombie};
 }
 
@@ -119,43 +131,43 @@ Piece newPiece(PieceKind kind, Vec2 at) {
         case K::liftDoor: {
             LiftDoorRecord door;
             door.door.position = at;
-            door.button.position = at + Vec2{-60, 0};
+            door.button.position = at + kLiftSwitch;
             return {kind, door};
         }
         case K::slidingDoor: return {kind, EndPoints{at + Vec2{0, -40}, at + Vec2{0, 40}, {}}};
         case K::laserTank: {
             LaserTankRecord tank;
             tank.position = at;
-            tank.angle1 = -150;
-            tank.angle2 = -30;
+            tank.angle1 = kTankAngle1;
+            tank.angle2 = kTankAngle2;
             return {kind, tank};
         }
-        case K::rope: return {kind, RopeRecord{at, at + Vec2{120, 0}, {}}};
-        case K::snake: return {kind, EndPoints{at, at + Vec2{120, 0}, {}}};
+        case K::rope: return {kind, RopeRecord{at, at + kRopeTail, {}}};
+        case K::snake: return {kind, EndPoints{at, at + Vec2{kPointStep, 0}, {}}};
+        // The bomb stands 10 past the last fuse point until the plunger is dragged, then 20.
         case K::TNTBlast:
             return {
                 kind,
-                TntRecord{offsets(at, {{0, 0}, {30, 0}, {60, 0}, {90, 0}, {120, 0}, {150, 0}, {180, -20}}),
-                          {}}};
+                TntRecord{offsets(at, {{0, 0}, {20, 0}, {40, 0}, {60, 0}, {80, 0}, {100, 0}, {110, 0}}), {}}};
         case K::movingZombiePath:
-            return {kind,
-                    PathRecord{offsets(at, {{0, 0}, {120, 0}, {150, 70}, {60, 110}, {-30, 70}}), {1}, {}}};
+            return {kind, PathRecord{offsets(at, {{0, 0}, {20, 0}, {40, 0}, {60, 0}, {80, 0}}), {1}, {}}};
         case K::bossZombie:
-            return {kind, BossRecord{offsets(at, {{0, 0}, {60, 0}, {120, 0}, {180, 0}, {240, 0}}), {}, {}}};
+            return {kind, BossRecord{offsets(at, {{0, 0}, {20, 0}, {40, 0}, {60, 0}, {80, 0}}), {}, {}}};
         case K::pendulum: {
             PendulumRecord pendulum;
             pendulum.base.position = at;
-            pendulum.face.position = at + Vec2{0, 100};
+            pendulum.face.position = at + kPendulumFace;
             pendulum.force = 100;
             pendulum.damping = 0.05f;
             return {kind, pendulum};
         }
         case K::flip: {
+            // A target area from the start, so that a switch never shaped still plays.
             FlipRecord flip;
             flip.source = at;
-            flip.sourceEnd = at + Vec2{80, 80};
-            flip.button = at + Vec2{-60, 40};
-            flip.target = at + Vec2{160, 0};
+            flip.sourceEnd = at;
+            flip.button = at + kFlipSwitch;
+            flip.target = at + kFlipTarget;
             return {kind, flip};
         }
         case K::fourT: {
@@ -165,6 +177,40 @@ Piece newPiece(PieceKind kind, Vec2 at) {
         }
         default: return {kind, Placement{at, 0, {}}};
     }
+}
+
+void relineFromFirst(Piece& piece) {
+    auto lineUp = [](std::vector<Vec2>& points, float step) {
+        for (std::size_t k = 1; k < points.size(); ++k)
+            points[k] = points.front() + Vec2{step * static_cast<float>(k), 0};
+    };
+    std::visit(
+        [&](auto& r) {
+            using R = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<R, ZombieRecord>) {
+                if (r.kind == ZombieKind::ghost) r.dragger = r.position;
+            } else if constexpr (std::is_same_v<R, RopeRecord>) {
+                r.tail = r.head + kRopeTail;
+            } else if constexpr (std::is_same_v<R, EndPoints>) {
+                if (piece.kind == K::snake) r.second = r.first + Vec2{kPointStep, 0};
+            } else if constexpr (std::is_same_v<R, TntRecord>) {
+                lineUp(r.fuse, kPointStep);
+            } else if constexpr (std::is_same_v<R, PathRecord> || std::is_same_v<R, BossRecord>) {
+                lineUp(r.corners, kPointStep);
+            } else if constexpr (std::is_same_v<R, PendulumRecord>) {
+                r.face.position = r.base.position + kPendulumFace;
+            } else if constexpr (std::is_same_v<R, LiftDoorRecord>) {
+                if (!piece.released) r.button.position = r.door.position + kLiftSwitch;
+            } else if constexpr (std::is_same_v<R, LaserTankRecord>) {
+                r.angle1 = kTankAngle1;
+                r.angle2 = kTankAngle2;
+            } else if constexpr (std::is_same_v<R, FlipRecord>) {
+                r.sourceEnd = r.source;
+                r.button = r.source + kFlipSwitch;
+                if (!piece.released) r.target = r.source + kFlipTarget;
+            }
+        },
+        piece.record);
 }
 
 std::vector<Vec2> piecePoints(const Piece& piece) {
@@ -184,6 +230,16 @@ void setPiecePoint(Piece& piece, std::size_t index, Vec2 at) {
                piece.record);
 }
 
+void chooseSwing(PendulumRecord& pendulum, const std::string& force, const std::string& damping) {
+    pendulum.force = std::stof(force);
+    pendulum.damping = std::stof(damping);
+    for (const auto& [key, text] : {std::pair{"force", &force}, std::pair{"damping", &damping}}) {
+        std::erase_if(pendulum.extra.entries, [key](const auto& entry) { return entry.first == key; });
+        // The writer puts a record's own keys after play's, so the text stands in the file.
+        pendulum.extra.entries.emplace_back(key, "\"" + *text + "\"");
+    }
+}
+
 float saveLine(float zoom) {
     return 320 - 640 * zoom;
 }
@@ -196,7 +252,11 @@ void LevelDocument::bringToFront(std::size_t index) {
 }
 
 std::string levelFileName(std::optional<int> level) {
-    return level ? "level-" + std::to_string(*level) + ".txt" : "level-play.txt";
+    return level ? std::to_string(*level) : "level-play.txt";
+}
+
+std::string shippedLevelName(int level) {
+    return "levels/level-" + std::to_string(level) + ".txt";
 }
 
 }  // namespace gw

@@ -62,6 +62,9 @@ using PieceRecord = std::variant<Placement, ZombieRecord, RopeRecord, EndPoints,
 struct Piece {
     PieceKind kind;
     PieceRecord record;
+    // Its first drag has ended: a lift door's switch, and a new flip switch's target area, no
+    // longer follow it. A flip switch rebuilt from a file starts so.
+    bool released = false;
     bool operator==(const Piece&) const = default;
 };
 
@@ -77,6 +80,17 @@ std::vector<engine::Vec2> piecePoints(const Piece& piece);
 void movePiece(Piece& piece, engine::Vec2 by);
 // Puts point `index` of `piecePoints` at `at`; an index past the last moves nothing.
 void setPiecePoint(Piece& piece, std::size_t index, engine::Vec2 at);
+// What taking a piece of several parts by its first part does to the others: they line up
+// beside it as a new piece of the kind starts, except a lift door's switch and a flip switch's
+// target area after the first drag, and a boss's hot dogs, which stay.
+void relineFromFirst(Piece& piece);
+// A flip switch's target area starts, and starts again when its dragger is let go, this far right
+// of and below the flip picture.
+inline constexpr engine::Vec2 kFlipTarget{50, 50};
+
+// A pendulum's force and damping as chosen on the picker: kept, and written, as the picker's
+// texts ("250", "0.05"); a pendulum never given a choice writes its numbers.
+void chooseSwing(PendulumRecord& pendulum, const std::string& force, const std::string& damping);
 
 // What the shots overlay leaves and the world's zoom.
 struct LevelSettings {
@@ -98,7 +112,7 @@ inline constexpr int kDefaultMinimumSaw = 3;
 float saveLine(float zoom);
 
 struct LevelDocument {
-    Placement arrow{{-300, 60}, 0, {}};  // the launcher marker
+    Placement arrow{{-350, 90}, 0, {}};  // the launcher marker
     std::vector<Piece> pieces;           // back to front
     LevelSettings settings;
     ExtraKeys extra;  // keys of a rebuilt file that the editor does not show, written back as they were
@@ -107,7 +121,10 @@ struct LevelDocument {
     bool operator==(const LevelDocument&) const = default;
 };
 
-// The name of the file that "Play" writes: "level-N.txt" for a level number, else "level-play.txt".
+// The name of the documents file that "Play" writes: the level's number ("12"), else
+// "level-play.txt".
 std::string levelFileName(std::optional<int> level);
+// Where shipped level `level` stands among the resources: "levels/level-12.txt".
+std::string shippedLevelName(int level);
 
 }  // namespace gw

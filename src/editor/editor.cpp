@@ -10,6 +10,7 @@
 #include "engine/display/transitions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/storage/files.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/picker_wheel.h"
 
@@ -66,31 +67,17 @@ Vec2 rotatedAbout(Vec2 point, Vec2 centre, float degrees) {
     return centre + Vec2{d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
 }
 
-// The ring that turns a piece: it takes touches on its band only, so that the piece inside it can
-// still be held.
-class TurningRing final : public Image {
-public:
-    TurningRing(DisplayContext& context, Vec2 size, float hole)
-        : Image(context, "arrowTransCircle.png", size), hole_(hole) {}
-    bool hitTest(Vec2 localPoint) const override {
-        const Rect b = localBounds();
-        const Vec2 centre{b.x + b.width / 2, b.y + b.height / 2};
-        return Image::hitTest(localPoint) && (localPoint - centre).length() >= hole_;
-    }
-
-private:
-    float hole_;
-};
-
 }  // namespace
 
 Expected<std::vector<std::string>, std::string> Editor::load(int number) {
-    std::string name = "levels/" + levelFileName(number);
+    std::string name = shippedLevelName(number);
     auto path = game.runtime.directories().findResource(name);
     if (!path) return unexpected(name + ": no such level");
-    auto file = LevelFile::read(*path, name);
+    auto text = readFile(*path);
+    if (!text) return unexpected(name + ": " + text.error().message);
+    auto file = LevelFile::parse(*text, name);
     if (!file) return unexpected(file.error());
-    RebuiltLevel rebuilt = rebuildDocument(*file);
+    RebuiltLevel rebuilt = rebuildDocument(*file, *text);
     document = std::move(rebuilt.document);
     level = number;
     return std::move(rebuilt.dropped);
@@ -159,7 +146,7 @@ void CreateLevel::buildMarker() {
     marker_->onTouch = [this](TouchEvent& e) {
         if (e.phase != TouchPhase::Began) return true;
         removeRing();
-        drag_ = Drag{Drag::What::marker, 0, {}, worldPoint(e.position) - marker_->position(), {}, false};
+        drag_ = Drag{Drag::What::marker, 0, {}, worldPoint(e.position) - marker_->position(), {}};
         e.setFocus(catcher_.get());
         return true;
     };
@@ -183,7 +170,7 @@ void CreateLevel::buildGuides() {
         handle.onTouch = [this, what, &handle](TouchEvent& e) {
             if (e.phase != TouchPhase::Began) return true;
             removeRing();
-            drag_ = Drag{what, 0, {}, worldPoint(e.position) - handle.position(), {}, false};
+            drag_ = Drag{what, 0, {}, worldPoint(e.position) - handle.position(), {}};
             e.setFocus(catcher_.get());
             return true;
         };
@@ -260,8 +247,11 @@ void CreateLevel::buildButtons() {
          {80, 20},
          {kScreen.x - 44, 14},
          [this] { scenes().showOverlay(kShotsOverlay, {.isModal = true, .effect = Effect::Fade}); }},
-        // Choosing several pieces to move together is not offered; the button stays for its place.
+        // Choosing several pieces to move together is not offered: this button and the two of the
+        // selection move nothing.
         {"Select Multiple", {75, 20}, {kScreen.x / 2 - 60, kScreen.y - 14}, [] {}},
+        {"Select Done", {60, 20}, {kScreen.x / 2 + 30, kScreen.y - 14}, [] {}},
+        {"Done", {35, 20}, {kScreen.x / 2 + 85, kScreen.y - 14}, [] {}},
     };
     for (const Row& row : rows) {
         ButtonStyle look;
@@ -307,7 +297,7 @@ void CreateLevel::hookPart(DisplayObject& part, std::size_t index, PartId id) {
         Vec2 held = pieceAnchor(piece);
         if (id.role == Role::point) held = piecePoints(piece).at(id.index);
         if (id.role == Role::angle) held = sectorPoint(std::get<LaserTankRecord>(piece.record), id.index);
-        drag_ = Drag{Drag::What::piece, index, id, at - held, {}, false};
+        drag_ = Drag{Drag::What::piece, index, id, at - held, {}};
         if (id.role == Role::whole && paletteRowOf(piece).handling == Handling::ring) showDottedCircle(index);
         e.setFocus(catcher_.get());
         return true;
@@ -322,14 +312,13 @@ void CreateLevel::spawn(std::size_t row, const TouchEvent& e) {
     pieces.push_back(newPalettePiece(paletteRows()[row], worldPoint(e.position)));
     views_.emplace_back(pieces_->add<Group>());
     drawOne(pieces.size() - 1);
-    drag_ = Drag{Drag::What::piece, pieces.size() - 1, {}, {0, 0}, {}, false};
+    drag_ = Drag{Drag::What::piece, pieces.size() - 1, {}, {0, 0}, {}};
     e.setFocus(catcher_.get());
 }
 
 bool CreateLevel::follow(TouchEvent& e) {
     if (!drag_) return true;
     if (e.phase == TouchPhase::Moved) {
-        drag_->moved = true;
         movePart(worldPoint(e.position));
     } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
         e.setFocus(nullptr);
@@ -372,7 +361,12 @@ void CreateLevel::movePart(Vec2 at) {
         case Role::whole: {
             Vec2 anchor = to;
             if (snapsToGrid(piece)) anchor = {snapDown(anchor.x), snapDown(anchor.y)};
-            movePiece(piece, anchor - pieceAnchor(piece));
+            if (paletteRowOf(piece).handling == Handling::parts) {
+                setPiecePoint(piece, 0, anchor);
+                relineFromFirst(piece);
+            } else {
+                movePiece(piece, anchor - pieceAnchor(piece));
+            }
             if (dotted_) dotted_->setPosition(anchor);
             break;
         }
@@ -397,17 +391,26 @@ void CreateLevel::followPoint(Piece& piece, std::size_t index) {
         pendulum->base.position.x = pendulum->face.position.x;
     if (auto* path = std::get_if<PathRecord>(&piece.record)) {
         const auto& c = path->corners;
-        const float side = (c[(index + 1) % c.size()] - c[index]).length();
+        auto side = [&](std::size_t from) {
+            return std::to_string(static_cast<int>((c[(from + 1) % c.size()] - c[from]).length()));
+        };
         if (!sideLength_) sideLength_ = label(view(), "", {40, 60}, 16, kBlack);
-        sideLength_->setText(std::to_string(static_cast<int>(side)));
+        sideLength_->setText(side(index));
+        // Point 2 also ends the side from the first point, shown below.
+        if (index == 1) {
+            if (!firstSideLength_) firstSideLength_ = label(view(), "", {40, 80}, 16, kBlack);
+            firstSideLength_->setText(side(0));
+        }
     }
 }
 
 void CreateLevel::release() {
     const Drag d = *drag_;
     drag_.reset();
-    if (sideLength_) sideLength_->removeSelf();
-    sideLength_ = {};
+    for (auto* length : {&sideLength_, &firstSideLength_}) {
+        if (*length) (*length)->removeSelf();
+        *length = {};
+    }
     if (dotted_) dotted_->removeSelf();
     dotted_ = {};
     switch (d.what) {
@@ -418,30 +421,33 @@ void CreateLevel::release() {
         case Drag::What::piece: break;
     }
     auto& document = editor_.document;
-    if (d.part.role != Role::whole || paletteRowOf(document.pieces[d.piece]).handling != Handling::ring)
-        return;
-    // A wall-like piece comes to the front and shows the ring that turns it.
-    std::size_t index = d.piece;
-    if (d.moved) {
-        document.bringToFront(index);
-        index = document.pieces.size() - 1;
-        drawAll();
+    Piece& piece = document.pieces[d.piece];
+    if (d.part.role == Role::whole) piece.released = true;
+    if (auto* flip = std::get_if<FlipRecord>(&piece.record); flip && d.part == PartId{Role::point, 1}) {
+        flip->target = flip->source + kFlipTarget;
+        drawOne(d.piece);
     }
-    showRing(index);
+    if (d.part.role != Role::whole || paletteRowOf(piece).handling != Handling::ring) return;
+    // A wall-like piece comes to the front and shows the ring that turns it.
+    document.bringToFront(d.piece);
+    drawAll();
+    showRing(document.pieces.size() - 1);
 }
 
 void CreateLevel::showRing(std::size_t index) {
     removeRing();
     const Rect bounds = views_.at(index)->localBounds();
-    auto& ring = pieces_->add<TurningRing>(Vec2{bounds.width + kRingMargin, bounds.height + kRingMargin},
-                                           std::max(bounds.width, bounds.height) / 2 + 4);
+    // The whole ring takes touches, the piece inside it too: its next touch turns, or only clears
+    // the ring, and the one after moves the piece.
+    auto& ring = pieces_->add<Image>("arrowTransCircle.png",
+                                     Vec2{bounds.width + kRingMargin, bounds.height + kRingMargin});
     ring.setPosition(pieceAnchor(editor_.document.pieces[index]));
     ring_ = ring;
     ringPiece_ = index;
     ring.onTouch = [this](TouchEvent& e) {
         if (e.phase != TouchPhase::Began) return true;
         ring_->toFront();
-        drag_ = Drag{Drag::What::ring, 0, {}, {}, worldPoint(e.position), false};
+        drag_ = Drag{Drag::What::ring, 0, {}, {}, worldPoint(e.position)};
         e.setFocus(catcher_.get());
         return true;
     };
@@ -593,10 +599,8 @@ void CreateLevel::openForcePicker(std::size_t index) {
         const auto values = wheel.values();
         auto& pieces = editor_.document.pieces;
         if (index < pieces.size()) {
-            if (auto* pendulum = std::get_if<PendulumRecord>(&pieces[index].record)) {
-                pendulum->force = std::stof(values.at(0).text);
-                pendulum->damping = std::stof(values.at(1).text);
-            }
+            if (auto* pendulum = std::get_if<PendulumRecord>(&pieces[index].record))
+                chooseSwing(*pendulum, values.at(0).text, values.at(1).text);
         }
         picker_->removeSelf();
         picker_ = {};

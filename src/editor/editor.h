@@ -55,7 +55,6 @@ private:
         PartId part;
         engine::Vec2 grab;  // the finger's world point minus the held point's
         engine::Vec2 last;  // the ring: the finger's last world point
-        bool moved = false;
     };
 
     void buildWorld();
@@ -100,7 +99,8 @@ private:
     std::size_t ringPiece_ = 0;
     engine::Ref<engine::Group> catcher_;  // holds the focus of a drag, whatever is redrawn under it
     engine::Ref<engine::Group> picker_;
-    engine::Ref<engine::Text> sideLength_;  // a moving path's side while one of its points is dragged
+    engine::Ref<engine::Text> sideLength_;       // a moving path's side while one of its points is dragged
+    engine::Ref<engine::Text> firstSideLength_;  // and the side from its first point, while the second is
     std::optional<Drag> drag_;
     float grab_ = 0;
 };

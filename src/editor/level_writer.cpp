@@ -1,5 +1,6 @@
 #include "editor/level_writer.h"
 
+#include "editor/piece_view.h"
 #include "engine/storage/files.h"
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,17 @@ EndPoints slidingDoorRecord(EndPoints door) {
     setExtra(door.extra, "y", centre.y);
     setExtra(door.extra, "rotation", turn);
     return door;
+}
+
+// A laser tank's sector edges are also written as the points of their handles.
+LaserTankRecord laserTankRecord(LaserTankRecord tank) {
+    for (int edge : {1, 2}) {
+        const Vec2 at = sectorPoint(tank, edge);
+        const std::string n = std::to_string(edge);
+        setExtra(tank.extra, "ap" + n + "x", at.x);
+        setExtra(tank.extra, "ap" + n + "y", at.y);
+    }
+    return tank;
 }
 
 json editorOnlyRecord(const Placement& placement, PieceKind kind) {
@@ -108,7 +120,8 @@ void append(LevelFile& level, const Piece& piece, std::array<json, 3>& editorOnl
             if constexpr (std::is_same_v<R, BossRecord>) level.bossZombie.push_back(named(record, kind));
             if constexpr (std::is_same_v<R, PendulumRecord>) level.pendulum.push_back(named(record, kind));
             if constexpr (std::is_same_v<R, LiftDoorRecord>) level.liftDoor.push_back(named(record, kind));
-            if constexpr (std::is_same_v<R, LaserTankRecord>) level.laserTank.push_back(named(record, kind));
+            if constexpr (std::is_same_v<R, LaserTankRecord>)
+                level.laserTank.push_back(named(laserTankRecord(record), kind));
             if constexpr (std::is_same_v<R, FlipRecord>) level.flip.push_back(named(record, kind));
         },
         piece.record);
@@ -215,13 +228,31 @@ void addAll(RebuiltLevel& out, PieceKind kind, const std::vector<R>& records) {
             for (auto key : {"x", "y", "rotation"}) eraseExtra(record.extra, key);
         }
         if constexpr (std::is_same_v<R, PathRecord>) eraseExtra(record.extra, "zombieType");
-        out.document.pieces.push_back({kind, std::move(record)});
+        out.document.pieces.push_back({kind, std::move(record), kind == K::flip});
+    }
+}
+
+// The pendulums whose force or damping the file gives as texts, the picker's, keep them.
+void keepSwingTexts(LevelDocument& document, std::string_view text) {
+    const json file = json::parse(text, nullptr, false);
+    if (!file.is_object() || !file.contains("pendulum") || !file["pendulum"].is_array()) return;
+    const json& records = file["pendulum"];
+    std::size_t i = 0;
+    for (Piece& piece : document.pieces) {
+        auto* pendulum = std::get_if<PendulumRecord>(&piece.record);
+        if (!pendulum) continue;
+        if (i >= records.size()) return;
+        const json& record = records[i++];
+        for (const char* key : {"force", "damping"}) {
+            if (record.is_object() && record.contains(key) && record[key].is_string())
+                setExtra(pendulum->extra, key, record[key]);
+        }
     }
 }
 
 }  // namespace
 
-RebuiltLevel rebuildDocument(const LevelFile& level) {
+RebuiltLevel rebuildDocument(const LevelFile& level, std::string_view text) {
     RebuiltLevel out;
     LevelDocument& document = out.document;
     document.arrow = level.arrow;
@@ -273,6 +304,8 @@ RebuiltLevel rebuildDocument(const LevelFile& level) {
     if (!level.threeWayObj.empty())
         out.dropped.push_back(std::to_string(level.threeWayObj.size()) +
                               " three-way pipe(s): the palette has none");
+
+    if (!text.empty()) keepSwingTexts(document, text);
 
     const float line = saveLine(settings.zoom);
     for (const Piece& piece : document.pieces) {

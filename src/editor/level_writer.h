@@ -31,6 +31,7 @@ struct RebuiltLevel {
 };
 
 // The document of a level file. Nothing that play reads is lost without a line in `dropped`.
-RebuiltLevel rebuildDocument(const LevelFile& level);
+// Given the file's text too, a pendulum's force and damping written as texts stay texts.
+RebuiltLevel rebuildDocument(const LevelFile& level, std::string_view text = {});
 
 }  // namespace gw

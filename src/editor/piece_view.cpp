@@ -27,6 +27,8 @@ constexpr Color kBossPoint = Color::rgb255(200, 30, 30);
 constexpr Color kTargetFill = Color::rgb255(40, 90, 230, 200);
 constexpr Color kSectorFill = Color::rgb255(60, 120, 255, 90);
 constexpr Color kClear = Color::rgb255(0, 0, 0, 0);
+constexpr Color kInfected = Color::rgb255(0, 255, 0);
+constexpr Color kTankTint = Color::rgb255(150, 170, 210);
 constexpr Vec2 kDragger{10, 10};
 
 // A still frame of one of play's animations: the sheet, its frame size, frames and sheet size.
@@ -85,8 +87,9 @@ public:
         return r;
     }
     // A rectangle from one corner to the opposite one, whichever way round they are.
-    Rectangle& area(Vec2 a, Vec2 b, Color fill) {
-        Vec2 size{std::max(std::abs(b.x - a.x), 1.f), std::max(std::abs(b.y - a.y), 1.f)};
+    // At least `least` wide and tall, so that even an empty area can be held.
+    Rectangle& area(Vec2 a, Vec2 b, Color fill, float least = 1) {
+        Vec2 size{std::max(std::abs(b.x - a.x), least), std::max(std::abs(b.y - a.y), least)};
         return box(size, (a + b) * 0.5f, fill, kBlack, 3);
     }
     Rectangle& dot(Vec2 at, Color colour = kHandle) { return box(kDragger, at, colour); }
@@ -133,16 +136,15 @@ Look placementLook(PieceKind kind) {
         return {row.picture.data(), row.size, {}};
     }
     switch (kind) {
-        case K::bounceBackObj:
-            return {nullptr, {}, Sheet{"sprites/masroomAnim.png", {57, 50}, 6, {114, 150}}};
-        case K::flyingObj: return {nullptr, {}, Sheet{"sprites/crowFlying.png", {60, 55}, 8, {120, 220}}};
-        case K::booster: return {nullptr, {}, Sheet{"sprites/boostAnim.png", {54, 54}, 4, {108, 108}}};
+        case K::bounceBackObj: return {"image/mashroom.png", {22, 35}, {}};
+        case K::flyingObj: return {"bird.png", {32, 32}, {}};
+        case K::booster: return {"image/booster.png", {54, 54}, {}};
         case K::magnet: return {"image/magnet-1.png", {35, 55}, {}};
-        case K::hook: return {"image/chain-object-bottom.png", {55, 52}, {}};
+        case K::hook: return {"images/hook.png", {25, 33}, {}};
         case K::coin: return {"image/brain/1_frame.png", {31, 24}, {}};
-        case K::fourT: return {"image/fourWay_snake.png", {}, {}};
+        case K::fourT: return {"fourT.png", {100, 100}, {}};
         case K::barrel: return {"image/barrel_blast.png", {30, 36}, {}};
-        case K::wheel: return {"image/rolling-wheel.png", {32, 32}, {}};
+        case K::wheel: return {"image/wheel.png", {32, 32}, {}};
         case K::rotatingObject: return {"image/wrich.png", {24, 87}, {}};
         case K::seeSaw: return {"image/see-saw-object.png", {128, 43}, {}};
         default: return {};
@@ -154,10 +156,8 @@ Look zombieLook(ZombieKind kind) {
         case ZombieKind::exploding: return {"sprites/Zombie Faces/face.png", {28, 31}, {}};
         case ZombieKind::fortune:
             return {nullptr, {}, Sheet{"sprites/Zombie Faces/fortune_face.png", {30, 36}, 5, {60, 108}}};
-        case ZombieKind::ghost:
-            return {nullptr, {}, Sheet{"sprites/Ghost/ghostBody.png", {30, 39}, 4, {60, 78}}};
-        case ZombieKind::infected:
-            return {nullptr, {}, Sheet{"sprites/Infection/infectedBody.png", {36, 41}, 4, {108, 82}}};
+        case ZombieKind::ghost: return {"image/ghost-zombie.png", {28, 36}, {}};
+        case ZombieKind::infected: return {"image/normal.png", {28, 36}, {}};
         default: return {};
     }
 }
@@ -188,7 +188,11 @@ void drawZombie(Drawer& d, const ZombieRecord& z) {
         return;
     }
     const Look look = zombieLook(kind);
-    if (look.picture || look.sheet) return d.whole(d.look(look, z.position));
+    if (look.picture || look.sheet) {
+        DisplayObject& shown = d.look(look, z.position);
+        if (kind == ZombieKind::infected) static_cast<Image&>(shown).setFillColor(kInfected);
+        return d.whole(shown);
+    }
     // A kind with a face of play's table stands where play puts its face.
     d.whole(d.still(faceLook(kind).sheet, facePosition(kind, z.position)));
 }
@@ -209,17 +213,16 @@ void drawSlidingDoor(Drawer& d, const EndPoints& door) {
 void drawLiftDoor(Drawer& d, const LiftDoorRecord& lift) {
     d.whole(d.picture("image/lift_off.png", {43, 115}, lift.door.position, lift.door.rotation));
     d.point(d.picture("image/switch_off1.png", {26, 35}, lift.button.position), 1);
-    // Below the door, so that the door itself can be held.
-    auto& arrow =
-        d.picture("directionArrow.png", {32, 32}, lift.door.position + Vec2{0, 74}, lift.door.rotation);
+    // On the door's point: the door is held, or double tapped, above or below it.
+    auto& arrow = d.picture("directionArrow.png", {32, 32}, lift.door.position, lift.door.rotation);
     if (lift.door.swing == Swing::left) arrow.setScale(-1, 1);
     d.hook(arrow, {Role::arrow, 0});
 }
 
 void drawLaserTank(Drawer& d, const LaserTankRecord& tank) {
     d.circle(kSectorRadius, tank.position, kSectorFill);
-    DisplayObject& gun =
-        d.look({nullptr, {}, Sheet{"sprites/laserAnim.png", {59, 59}, 6, {177, 118}}}, tank.position);
+    auto& gun = static_cast<Image&>(d.picture("image/laserFrog.png", {58, 58}, tank.position));
+    gun.setFillColor(kTankTint);
     if (tank.direction == Facing::left) gun.setScale(-1, 1);
     d.whole(gun);
     for (int edge : {1, 2}) {
@@ -270,18 +273,17 @@ void drawBoss(Drawer& d, const BossRecord& boss) {
     }
     drawLoop(d, boss.corners, kBossFirst, kBossPoint);
     for (std::size_t i = 0; i < boss.cakes.size(); ++i)
-        d.point(d.picture("sprites/monster/hot_dog.png", {34, 23}, boss.cakes[i]), boss.corners.size() + i);
+        d.point(d.picture("cake.png", {32, 32}, boss.cakes[i]), boss.corners.size() + i);
 }
 
 void drawFlip(Drawer& d, const FlipRecord& flip) {
     d.area(flip.source, flip.sourceEnd, kClear);
     const Vec2 size = flip.sourceEnd - flip.source;
-    auto& target = d.area(flip.target, flip.target + size, kTargetFill);
+    auto& target = d.area(flip.target, flip.target + size, kTargetFill, kDragger.x);
     d.point(target, 3);
     d.whole(d.picture("flip.png", {32, 16}, flip.source));
     d.point(d.dot(flip.sourceEnd), 1);
-    d.picture("image/yellow-back.png", {52, 52}, flip.button);
-    d.point(d.picture("image/red-btn.png", {31, 40}, flip.button), 2);
+    d.point(d.picture("image/flip-zombie.png", {36, 36}, flip.button), 2);
 }
 
 }  // namespace
@@ -315,7 +317,7 @@ void drawPiece(Group& into, const Piece& piece, const PartHook& hook) {
             }
             if constexpr (std::is_same_v<R, RopeRecord>) {
                 d.line({r.head, r.tail}, Color::rgb255(120, 80, 40), 3);
-                d.whole(d.picture("image/rope-base.png", {15, 15}, r.head));
+                d.whole(d.picture("chainBase.png", {16, 16}, r.head));
                 d.point(d.picture("chainBase.png", {16, 16}, r.tail), 1);
             }
             if constexpr (std::is_same_v<R, TntRecord>) drawTnt(d, r);

@@ -5,7 +5,9 @@
 #include "app/app.h"
 #include "core/game.h"
 #include "core/powers.h"
+#include "editor/level_writer.h"
 #include "editor/palette.h"
+#include "editor/piece_view.h"
 #include "engine/runtime/wall_clock.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/files.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -127,10 +130,17 @@ TEST_F(EditorJourney, EveryKindIsPlacedMovedTurnedWrittenAndPlayedAsATrial) {
         const std::size_t index = document().pieces.size() - 1;
         togglePanel(kPanelOpen);
 
-        // Moved by its first part: the whole piece goes with it, snapped walls to their grid.
+        // Moved by its first part, snapped walls to their grid; the other parts of a piece of
+        // several line up beside the first (below, case by case). A wall's first touch after its
+        // drag only clears its ring.
         const std::vector<Vec2> before = piecePoints(placed);
         const Vec2 anchor = pieceAnchor(placed);
-        const Vec2 grip = onStage(anchor);
+        Vec2 grip = onStage(anchor);
+        // A ghost's or flip switch's dragger starts on its picture's point, and a lift door's
+        // arrow stands on the door's: the piece is held beside them.
+        if (before.size() > 1 && before[1] == anchor) grip = grip + Vec2{6, 0};
+        if (rows[i].kind == PieceKind::liftDoor) grip = grip + Vec2{0, 20};
+        if (rows[i].handling == Handling::ring) tap(grip);
         drag({grip, grip + Vec2{7, 7}, grip + Vec2{14, 14}});
         const Piece& moved = document().pieces.back();
         Vec2 expected = anchor + Vec2{20, 20};
@@ -138,7 +148,9 @@ TEST_F(EditorJourney, EveryKindIsPlacedMovedTurnedWrittenAndPlayedAsATrial) {
         const Vec2 by = expected - anchor;
         const std::vector<Vec2> after = piecePoints(moved);
         ASSERT_EQ(after.size(), before.size());
-        for (std::size_t k = 0; k < after.size(); ++k) {
+        EXPECT_NEAR(pieceAnchor(moved).x, anchor.x + by.x, 0.02f);
+        EXPECT_NEAR(pieceAnchor(moved).y, anchor.y + by.y, 0.02f);
+        for (std::size_t k = 0; k < after.size() && rows[i].handling != Handling::parts; ++k) {
             EXPECT_NEAR(after[k].x, before[k].x + by.x, 0.02f) << "point " << k;
             EXPECT_NEAR(after[k].y, before[k].y + by.y, 0.02f) << "point " << k;
         }
@@ -313,11 +325,11 @@ TEST_F(EditorJourney, TapsAndHandlesDoWhatTheirKindSays) {
     const Vec2 at = onStage(pieceAnchor(placed(PieceKind::liftDoor)));
     std::vector<float> turns;
     for (int k = 0; k < 5; ++k) {
-        doubleTap(at);
+        doubleTap(at + Vec2{13, 13});  // the door, beside its arrow, however turned
         turns.push_back(std::get<LiftDoorRecord>(document().pieces.back().record).door.rotation);
     }
     EXPECT_EQ(turns, (std::vector<float>{90, 180, 270, 360, 90}));
-    tap(at + Vec2{0, 52});  // its arrow
+    tap(at);  // its arrow
     EXPECT_EQ(std::get<LiftDoorRecord>(document().pieces.back().record).door.swing, Swing::left);
 
     placed(PieceKind::bossZombie);
@@ -345,6 +357,14 @@ TEST_F(EditorJourney, TapsAndHandlesDoWhatTheirKindSays) {
     EXPECT_NEAR(hung.base.position.x, hung.face.position.x, 0.02f);
     EXPECT_NEAR(hung.base.position.x, pieceAnchor(document().pieces.back()).x, 0.02f);
 
+    // Its force picker opens at 250 and 0.05, and "Done" keeps the picker's texts for the file.
+    EXPECT_EQ(nlohmann::json::parse(writeLevel(document(), "t")->text)["pendulum"][0]["force"], 100);
+    doubleTap(onStage(hung.face.position));
+    tap({50, 40});
+    const auto chosen = nlohmann::json::parse(writeLevel(document(), "t")->text)["pendulum"][0];
+    EXPECT_EQ(chosen["force"], "250");
+    EXPECT_EQ(chosen["damping"], "0.05");
+
     // The world pans sideways within its bounds, and no further.
     drag({{300, 290}, {350, 290}});
     EXPECT_EQ(document().settings.pan, 290);
@@ -369,6 +389,105 @@ TEST_F(EditorJourney, TapsAndHandlesDoWhatTheirKindSays) {
     EXPECT_NEAR(piecePoints(document().pieces[0]).front().x, 100, 0.02f);
     EXPECT_EQ(std::get<Placement>(document().pieces[0].record).rotation, 0) << "it stands along the guide";
     EXPECT_EQ(piecePoints(document().pieces[1]).front().x, 125);
+}
+
+// Taking the first part of a piece of several lines its other parts up beside it again, once
+// another part has been moved away: offsets from the first part, none for a part that stays.
+TEST_F(EditorJourney, TheFirstPartLinesTheOthersUp) {
+    start();
+    open("createLevel");
+    wait(500);
+    struct Case {
+        PieceKind kind;
+        std::optional<ZombieKind> zombie;
+        std::size_t shaped;  // the point dragged away first
+        std::vector<std::optional<Vec2>> others;
+    };
+    const Case cases[] = {
+        {PieceKind::rope, {}, 1, {Vec2{10, 10}}},
+        {PieceKind::snake, {}, 1, {Vec2{20, 0}}},
+        {PieceKind::TNTBlast,
+         {},
+         6,
+         {Vec2{20, 0}, Vec2{40, 0}, Vec2{60, 0}, Vec2{80, 0}, Vec2{100, 0}, Vec2{120, 0}}},
+        {PieceKind::movingZombiePath, {}, 4, {Vec2{20, 0}, Vec2{40, 0}, Vec2{60, 0}, Vec2{80, 0}}},
+        {PieceKind::bossZombie, {}, 4, {Vec2{20, 0}, Vec2{40, 0}, Vec2{60, 0}, Vec2{80, 0}}},
+        {PieceKind::zombie, ZombieKind::ghost, 1, {Vec2{0, 0}}},
+        {PieceKind::pendulum, {}, 1, {Vec2{0, 50}}},
+        // The dragger's release puts the target area 50 right of and below the flip picture,
+        // where it stays when the picture is taken.
+        {PieceKind::flip, {}, 1, {Vec2{0, 0}, Vec2{-30, 0}, std::nullopt}},
+    };
+    const auto rows = paletteRows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        document().pieces.clear();
+        open("createLevel");
+        wait(300);
+        const auto row = std::ranges::find_if(
+            rows, [&](const PaletteRow& r) { return r.kind == c.kind && r.zombie == c.zombie; });
+        togglePanel(kPanelClosed);
+        place(static_cast<std::size_t>(row - rows.begin()), {150, 160});
+        togglePanel(kPanelOpen);
+        const std::vector<Vec2> dropped = piecePoints(document().pieces.back());
+        if (c.kind == PieceKind::flip) {
+            EXPECT_EQ(dropped[3], dropped[0] + kFlipTarget) << "it came along";
+        }
+        const Vec2 away = onStage(dropped.at(c.shaped)) + Vec2{1, 1};
+        drag({away, away + Vec2{10, 15}, away + Vec2{20, 30}});
+        const std::vector<Vec2> shaped = piecePoints(document().pieces.back());
+        if (c.kind == PieceKind::flip) {
+            EXPECT_EQ(shaped[3], shaped[0] + kFlipTarget);
+        }
+        const Vec2 grip = onStage(shaped.front());
+        drag({grip, grip + Vec2{-20, 10}, grip + Vec2{-40, 20}});
+        const std::vector<Vec2> points = piecePoints(document().pieces.back());
+        ASSERT_EQ(points.size(), c.others.size() + 1);
+        EXPECT_NE(points.front(), shaped.front());
+        for (std::size_t k = 0; k < c.others.size(); ++k) {
+            const Vec2 want = c.others[k] ? points.front() + *c.others[k] : shaped[k + 1];
+            EXPECT_NEAR(points[k + 1].x, want.x, 0.02f) << "point " << k + 1;
+            EXPECT_NEAR(points[k + 1].y, want.y, 0.02f) << "point " << k + 1;
+        }
+    }
+
+    // A laser tank's sector goes back to its first edges when the tank is taken.
+    document().pieces = {newPiece(PieceKind::laserTank, {0, 150})};
+    open("createLevel");
+    wait(300);
+    const auto tank = [&] { return std::get<LaserTankRecord>(document().pieces.back().record); };
+    const LaserTankRecord fresh = tank();
+    const Vec2 edge = onStage(sectorPoint(fresh, 1));
+    drag({edge, edge + Vec2{0, 10}, edge + Vec2{0, 20}});
+    EXPECT_GT(tank().angle1, 20);
+    const Vec2 body = onStage(fresh.position) + Vec2{-8, 0};
+    drag({body, body + Vec2{-10, 0}, body + Vec2{-20, 0}});
+    EXPECT_EQ(tank().angle1, fresh.angle1);
+    EXPECT_EQ(tank().angle2, fresh.angle2);
+
+    // A lift door's switch follows the door on its first drag only: the palette's for a new door.
+    Piece door = newPiece(PieceKind::liftDoor, {0, 150});
+    std::get<LiftDoorRecord>(door.record).button.position = {-100, 100};
+    document().pieces = {door};
+    open("createLevel");
+    wait(300);
+    const auto lift = [&] { return std::get<LiftDoorRecord>(document().pieces.back().record); };
+    for (Vec2 by : {Vec2{30, 0}, Vec2{30, 0}}) {
+        const Vec2 grab = onStage(lift().door.position + Vec2{10, -40});
+        drag({grab, grab + by * 0.5f, grab + by});
+    }
+    EXPECT_NEAR(lift().button.position.x, lift().door.position.x - 20 - 30 / 0.7f, 0.05f)
+        << "the second drag leaves the switch where the first put it";
+}
+
+// "Menu" leaves the editor for the tunnel map.
+TEST_F(EditorJourney, MenuGoesToTheTunnelMap) {
+    start();
+    open("createLevel");
+    wait(500);
+    tap({22, 306});
+    until("menu");
+    EXPECT_EQ(scene(), "menu");
 }
 
 TEST_F(EditorJourney, TheOverlaysChooseByTouch) {

@@ -60,7 +60,7 @@ LevelDocument everyPiece() {
 TEST(LevelWriterTest, ShippedLevelsRebuiltLoseNothingThatPlayReads) {
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
-        auto shipped = LevelFile::read(std::filesystem::path(GRAVEWICK_ASSETS) / "levels" / levelFileName(n));
+        auto shipped = LevelFile::read(std::filesystem::path(GRAVEWICK_ASSETS) / shippedLevelName(n));
         ASSERT_TRUE(shipped) << shipped.error();
         RebuiltLevel rebuilt = rebuildDocument(*shipped);
         EXPECT_TRUE(rebuilt.dropped.empty()) << rebuilt.dropped.front();
@@ -75,8 +75,16 @@ TEST(LevelWriterTest, WriteRebuildWriteGivesTheSameFile) {
     LevelDocument placed = everyPiece();
     placed.settings.theme = 3;
     placed.settings.zoom = 0.55f;
+    // A second pendulum whose force picker was used: the picker's texts, kept through a rebuild.
+    placed.pieces.push_back(newPiece(PieceKind::pendulum, {100, 50}));
+    chooseSwing(std::get<PendulumRecord>(placed.pieces.back().record), "250", "0.05");
     std::string first = written(placed).text;
-    RebuiltLevel rebuilt = rebuildDocument(parsed(first));
+    const auto swings = nlohmann::json::parse(first)["pendulum"];
+    ASSERT_EQ(swings.size(), 2u);
+    EXPECT_EQ(swings[0]["force"], 100);
+    EXPECT_EQ(swings[1]["force"], "250");
+    EXPECT_EQ(swings[1]["damping"], "0.05");
+    RebuiltLevel rebuilt = rebuildDocument(parsed(first), first);
     EXPECT_TRUE(rebuilt.dropped.empty()) << rebuilt.dropped.front();
     EXPECT_EQ(written(rebuilt.document).text, first);
 
@@ -91,6 +99,11 @@ TEST(LevelWriterTest, WriteRebuildWriteGivesTheSameFile) {
     EXPECT_EQ(json["magnet"][0]["rotation"], 10);
     EXPECT_EQ(json["fourT"][0]["scaleFactor"], -1);
     EXPECT_EQ(json["movingZombiePath"][0]["zombieType"], "normal");
+    const auto& tank = json["laserTank"][0];
+    // Its edges at -30 and 60 degrees: their handles 30 from it along them, the file's stale one
+    // replaced.
+    EXPECT_NEAR(tank["ap1x"].get<float>() - tank["x"].get<float>(), 25.98f, 0.01f);
+    EXPECT_NEAR(tank["ap2y"].get<float>() - tank["y"].get<float>(), 25.98f, 0.01f);
 }
 
 TEST(LevelWriterTest, EditorKeysStandBesidePlays) {

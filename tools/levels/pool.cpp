@@ -1,10 +1,12 @@
 #include "pool.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -18,12 +20,6 @@ struct Child {
     std::string output;
 };
 
-void drain(Child& child) {
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(child.pipe, buffer, sizeof buffer)) > 0)
-        child.output.append(buffer, static_cast<std::size_t>(n));
-}
 }  // namespace
 
 std::vector<std::string> forEachLevel(const std::vector<int>& levels,
@@ -67,18 +63,33 @@ std::vector<std::string> forEachLevel(const std::vector<int>& levels,
             }
             ++next;
         }
-        // A job prints a few lines, which the pipe holds until its process ends.
-        int status = 0;
-        const pid_t done = waitpid(-1, &status, 0);
-        if (done < 0) break;
-        auto it = running.find(done);
-        if (it == running.end()) continue;
-        drain(it->second);
-        close(it->second.pipe);
-        results[it->second.index] = std::move(it->second.output);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            results[it->second.index] += "\n{\"error\": \"the game stopped abnormally\"}";
-        running.erase(it);
+        // Read every pipe while its job runs, so that a long answer never fills it and stalls the
+        // job; a job is done when its pipe closes.
+        std::vector<pollfd> watched;
+        for (const auto& [pid, child] : running) watched.push_back({child.pipe, POLLIN, 0});
+        if (poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (const pollfd& w : watched) {
+            if (w.revents == 0) continue;
+            auto it = std::find_if(running.begin(), running.end(),
+                                   [&](const auto& entry) { return entry.second.pipe == w.fd; });
+            char buffer[4096];
+            const ssize_t n = read(w.fd, buffer, sizeof buffer);
+            if (n > 0) {
+                it->second.output.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            close(it->second.pipe);
+            int status = 0;
+            waitpid(it->first, &status, 0);
+            results[it->second.index] = std::move(it->second.output);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                results[it->second.index] += "\n{\"error\": \"the game stopped abnormally\"}";
+            running.erase(it);
+        }
     }
     return results;
 }

@@ -58,8 +58,14 @@ std::string recordLevel(int level, const std::filesystem::path& root, const std:
     // Each saw's path in world points; pictures that never move (the tray) are dropped later.
     std::map<const engine::DisplayObject*, std::vector<engine::Vec2>> paths;
     session.watchTick = [&] {
-        for (const drive::Seen& seen : drive::seenOnStage(session.runtime().stage()))
-            if (seen.name.starts_with("weapon/")) paths[seen.object].push_back(seen.object->position());
+        for (const drive::Seen& seen : drive::seenOnStage(session.runtime().stage())) {
+            if (!seen.name.starts_with("weapon/")) continue;
+            // Only moves are kept: a point a tick for the tray's still pictures would outgrow the
+            // pipe that carries the result home, and the level's process would wait on it for ever.
+            auto& path = paths[seen.object];
+            if (path.empty() || path.back() != seen.object->position())
+                path.push_back(seen.object->position());
+        }
     };
     if (const auto text = readText(solutionPath(root, level))) {
         if (const auto script = drive::parseScript(*text); script.script) {
