@@ -94,8 +94,10 @@ engine::Expected<std::vector<std::string>, std::string> LevelRun::closeCovers() 
         const auto before = game.popups.names();
         drive::Failure failure;
         if (hasPopup(game, "extraPower")) {
-            // The gift is drawn above everything; its button closes it a moment after the tap.
-            failure = perform(fmt::format("tap \"{}\"", kGiftButton));
+            // The gift comes up a moment after the start, above everything; its button closes it a
+            // moment after the tap.
+            failure = perform(fmt::format("until \"{}\"", kGiftButton));
+            if (!failure) failure = perform(fmt::format("tap \"{}\"", kGiftButton));
             if (!failure) failure = perform(fmt::format("wait {}", kGiftClose.count()));
         } else if (before.back() == "intructionsGroup") {
             if (const auto power = shownPower(session_->runtime().stage())) {
