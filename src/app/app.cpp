@@ -2,21 +2,28 @@
 
 #include "app/loading_menu.h"
 #include "core/constants.h"
+#include "core/popup_kit.h"
 #include "core/popup_openers.h"
 #include "economy/screens.h"
+#include "editor/trial_popups.h"
 #include "engine/base/log.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
 #include "menus/screens.h"
+#include "play/level.h"
 #include "results/openers.h"
 #include "social/screens.h"
+#include "world/level_outcome.h"
 
 namespace gw {
+
+using namespace std::chrono_literals;
 
 App::App(engine::Runtime& runtime)
     : game_(runtime), levelPlay_(game_, economy_, [this](engine::Group& view) { drawTipCard(game_, view); }) {
     registerScenes();
     hookScripts();
+    editor_.playFile = [this](const std::filesystem::path& file) { playTrial(file); };
     runtime.scenes().gotoScene("loadingMenu", {.effect = engine::Effect::CrossFade});
 }
 
@@ -42,6 +49,26 @@ engine::Expected<void, std::string> App::openEditor(std::optional<int> level) {
     }
     game_.runtime.scenes().gotoScene("createLevel");
     return {};
+}
+
+void App::playTrial(const std::filesystem::path& file) {
+    auto& scenes = game_.runtime.scenes();
+    const TrialActions actions{
+        .retry = [this, file] { playTrial(file); },
+        .edit =
+            [&scenes] { scenes.gotoScene("createLevel", {.effect = engine::Effect::Fade, .time = 400ms}); }};
+    // A new level is played in the tunnel of its theme; an edited one in its own.
+    const int tunnel = editor_.document.settings.theme.value_or(1);
+    LevelTrial trial{.file = file,
+                     .level = editor_.level.value_or((tunnel - 1) * totalLevelPerEdpi + 1),
+                     .returnScene = "createLevel",
+                     .popups = {.pause = [this, actions] { popIn(trialPause(game_, actions)); },
+                                .result =
+                                    [this, actions](const LevelOutcome& outcome) {
+                                        const bool won = outcome.popup != ResultPopup::levelFail;
+                                        popIn(trialResult(game_, won, outcome.score, outcome.stars, actions));
+                                    }}};
+    scenes.gotoScene("level", {.effect = engine::Effect::Fade, .time = 400ms, .params = std::move(trial)});
 }
 
 void App::hookScripts() {

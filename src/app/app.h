@@ -34,6 +34,9 @@ public:
 private:
     void registerScenes();
     void hookScripts();
+    // The editor's "Play": the written file in the level scene as a trial, which comes back to the
+    // editor.
+    void playTrial(const std::filesystem::path& file);
 
     Game game_;
     Economy economy_{game_};

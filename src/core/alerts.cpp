@@ -1,7 +1,9 @@
 #include "core/alerts.h"
 
+#include "core/events.h"
 #include "core/game.h"
 #include "core/popup_kit.h"
+#include "engine/display/transitions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scenes/scene_manager.h"
 
@@ -162,6 +164,40 @@ Group& energyRefilled(Game& game) {
                      });
                  });
     return popup.push();
+}
+
+// The refill confirmation as it was before "Energy Refilled": its board drops in from above, and
+// either way out lets play go on.
+Group& refillScreen(Game& game) {
+    Popup popup(game, "refillScreen");
+    popup.backdrop(0.9f);
+    Popup board(game, "refillScreen", popup.group());
+    board.panel("image/energy/refill/back.png", {240, 160}, {362, 267});
+    board.picture("image/energy/refill/bottle.png", {245, 86}, Vec2{100, 100});
+    board.picture("image/energy/refill/text_back.png", {240, 190}, Vec2{259, 46});
+    board.titlePlate({245, 30}, "image/pause/title.png", {161, 53});
+    board.title("Energy Refilled", 0.5f);
+    board.text("Excellent, Let's Go Play!", 16, Color::rgb255(229, 51, 63), {240, 145});
+    const Color grey = Color::rgb255(69, 70, 69);
+    board.text("Plan Before Starting To Play Level, ", 14, grey, {240, 175});
+    board.text("Save Your Energy For Future Levels. ", 14, grey, {240, 195});
+    const Ref<Group> group(popup.group());
+    auto done = [&game, group] {
+        if (group) game.popups.close(*group);
+        game.runtime.events().send(Resume{});
+    };
+    board.button({"OK, GREAT", "image/energy/refill/ok-greate.png", {245, 245}, {108, 43}, 0.95f, 0.7f},
+                 board.guard(std::nullopt), [&game, done] { later(game, 200ms, done); });
+    auto& close =
+        board.button({"", "image/levelcomp/close.png", {400, 44}, {41, 40}}, board.guard(std::nullopt), done);
+    Group& panel = board.group();
+    panel.setAlpha(1);
+    panel.setY(-350);
+    panel.transition({.y = 0, .time = 500ms, .easing = Easing::InOutQuad});
+    popup.push([c = Ref<GuardedButton>(close)] {
+        if (c) c->trigger();
+    });
+    return popup.show();
 }
 
 }  // namespace gw

@@ -55,5 +55,7 @@ engine::Group& connectionErrorScreen(Game& game, std::function<void()> onOk = {}
 
 // "Energy Refilled": holds popupFlag up while it is open.
 engine::Group& energyRefilled(Game& game);
+// The earlier "Energy Refilled", which nothing opens: OK or close pops it and lets play resume.
+engine::Group& refillScreen(Game& game);
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/game.h"
 #include "engine/display/transitions.h"
+#include "engine/scenes/scene_manager.h"
 
 namespace gw {
 
@@ -170,6 +171,24 @@ void fadeOut(Game& game, Group& popup, std::chrono::milliseconds time, std::func
         if (popup) popup->removeSelf();
         if (after) after();
     });
+}
+
+void stayBeneathOverlays(Game& game, Group& popup) {
+    auto& scenes = game.runtime.scenes();
+    // An overlay already up when the popup opened lies beneath it; only a later one covers it.
+    bool armed = scenes.overlay() == nullptr;
+    bool hidden = false;
+    game.runtime.scheduler().eachFrame(
+        [&scenes, p = Ref<Group>(popup), armed, hidden]() mutable {
+            if (!p) return;
+            const bool open = scenes.overlay() != nullptr;
+            if (!open) armed = true;
+            const bool cover = armed && open;
+            if (cover == hidden) return;
+            hidden = cover;
+            p->setVisible(!cover);
+        },
+        popup.lifetime());
 }
 
 }  // namespace gw

@@ -151,6 +151,10 @@ void fadeOut(Game& game, engine::Group& popup, std::chrono::milliseconds time,
 // has been taken away meanwhile.
 void later(Game& game, std::chrono::milliseconds delay, std::function<void()> fn);
 
+// Keeps a popup out of sight while an overlay opened after it is up: popups lie above every
+// overlay, and the shop or the settings opened from a popup must show over it.
+void stayBeneathOverlays(Game& game, engine::Group& popup);
+
 // Swallows every touch and tap that reaches the object.
 void swallowInput(engine::DisplayObject& object);
 

@@ -30,6 +30,7 @@ void addPopupOpeners(Game& game) {
                 [&game] { return shown(QuitGameAlert(game, [&game] { game.runtime.requestExit(); })); });
     openers.add("connectionErrorScreen", [&game] { return shown(connectionErrorScreen(game)); });
     openers.add("energyRefilled", [&game] { return shown(energyRefilled(game)); });
+    openers.add("refillScreen", [&game] { return shown(refillScreen(game)); });
     openers.add("showPostingAlert", [&game]() -> Refusal {
         showPostingAlert(game, {"You've earned 75 Coins for Watching Video."});
         return std::nullopt;

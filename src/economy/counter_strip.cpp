@@ -146,11 +146,12 @@ void CounterStrip::addHint() {
     auto& second = hint.add<Text>("Tap The Icon To Reload Energy.", style);
     second.setFillColor(ink::darkBrown);
     second.setPosition({330, 128});
-    // Upside down, so that it points up at the energy box; it bobs for as long as it exists.
-    auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{34, 46});
-    arrow.setRotation(180);
-    arrow.setPosition({energyX + 44, 52});
-    arrow.transition({.y = 62, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
+    // Upside down and leaning in, so that it points up at the energy box's plus from clear of the
+    // screen's close button; it bobs for as long as it exists.
+    auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{30, 40});
+    arrow.setRotation(160);
+    arrow.setPosition({energyX + 64, 56});
+    arrow.transition({.y = 63, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
     outOfEnergyHint = hint;
 }
 
@@ -225,9 +226,11 @@ engine::Group& freeRefillPopup(Economy& economy) {
     };
     // The guard is set again at once: OK only has to keep out of its own way.
     popup.button({"OK", "image/quit/no.png", {240, 246}}, popup.guard(0ms), ok);
+    // The back key takes the free refill too, and leaves the menus free of any popup flag.
     return popup.push([&game, ok] {
         game.playSound(Sound::tapSound);
         ok();
+        game.app.popupFlag = false;
     });
 }
 

@@ -45,7 +45,7 @@ void disable(GuardedButton& button, Vec2 coverSize) {
 // The backdrop, the panel and the titled plate that both overlays stand on.
 void refillFrame(Popup& popup, std::string title, float scale) {
     popup.backdrop(0.9f);
-    popup.panel("image/levelcomp/backBg.png", {240, 162}, {340, 240});
+    popup.panel("image/levelcomp/backBg.png", {240, 168}, {340, 262});
     popup.titlePlate({240, 46});
     popup.title(std::move(title), scale);
 }

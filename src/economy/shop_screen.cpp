@@ -198,6 +198,8 @@ void ShopScreen::tabTapped(Currency item) {
 }
 
 void ShopScreen::select(Currency item) {
+    economy_.game.services.analytics.logEvent(
+        "Shop Tab", {{"N1_Tab_Open", item == Currency::coins ? "Coins Tab" : "Gems Tab"}});
     for (Page& p : pages_) {
         const bool shown = p.item == item;
         if (p.group) p.group->setVisible(shown);

@@ -130,15 +130,16 @@ Piece newPiece(PieceKind kind, Vec2 at) {
             tank.angle2 = -30;
             return {kind, tank};
         }
-        case K::rope: return {kind, RopeRecord{at + Vec2{-60, 0}, at + Vec2{60, 0}, {}}};
-        case K::snake: return {kind, EndPoints{at + Vec2{-60, 0}, at + Vec2{60, 0}, {}}};
+        case K::rope: return {kind, RopeRecord{at, at + Vec2{120, 0}, {}}};
+        case K::snake: return {kind, EndPoints{at, at + Vec2{120, 0}, {}}};
         case K::TNTBlast:
             return {
                 kind,
                 TntRecord{offsets(at, {{0, 0}, {30, 0}, {60, 0}, {90, 0}, {120, 0}, {150, 0}, {180, -20}}),
                           {}}};
         case K::movingZombiePath:
-            return {kind, PathRecord{offsets(at, {{0, 0}, {120, 0}, {120, 80}, {0, 80}, {0, 0}}), {1}, {}}};
+            return {kind,
+                    PathRecord{offsets(at, {{0, 0}, {120, 0}, {150, 70}, {60, 110}, {-30, 70}}), {1}, {}}};
         case K::bossZombie:
             return {kind, BossRecord{offsets(at, {{0, 0}, {60, 0}, {120, 0}, {180, 0}, {240, 0}}), {}, {}}};
         case K::pendulum: {
@@ -175,6 +176,12 @@ std::vector<Vec2> piecePoints(const Piece& piece) {
 
 void movePiece(Piece& piece, Vec2 by) {
     std::visit([&](auto& record) { forEachPoint(record, [&](Vec2& p) { p = p + by; }); }, piece.record);
+}
+
+void setPiecePoint(Piece& piece, std::size_t index, Vec2 at) {
+    std::size_t i = 0;
+    std::visit([&](auto& record) { forEachPoint(record, [&](Vec2& p) { p = i++ == index ? at : p; }); },
+               piece.record);
 }
 
 float saveLine(float zoom) {

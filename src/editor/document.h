@@ -75,6 +75,8 @@ Piece newZombie(ZombieKind kind, engine::Vec2 at);
 std::vector<engine::Vec2> piecePoints(const Piece& piece);
 // Moves every point of the piece by `by`.
 void movePiece(Piece& piece, engine::Vec2 by);
+// Puts point `index` of `piecePoints` at `at`; an index past the last moves nothing.
+void setPiecePoint(Piece& piece, std::size_t index, engine::Vec2 at);
 
 // What the shots overlay leaves and the world's zoom.
 struct LevelSettings {

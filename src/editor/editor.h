@@ -4,6 +4,10 @@
 // Nothing in the game opens it; `gravewick --editor [LEVEL]` does.
 #include "core/openers.h"
 #include "editor/level_writer.h"
+#include "editor/piece_view.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
 #include "engine/scenes/scene.h"
 
 #include <functional>
@@ -40,14 +44,64 @@ public:
 
 protected:
     void create(const engine::SceneEvent& e) override;
+    void show(engine::Phase phase, const engine::SceneEvent& e) override;
+    void overlayEnded(const engine::OverlayEvent& e) override;
 
 private:
+    // What the finger that went down on the world holds until it comes up.
+    struct Drag {
+        enum class What { piece, ring, marker, verticalGuide, horizontalGuide } what = What::piece;
+        std::size_t piece = 0;
+        PartId part;
+        engine::Vec2 grab;  // the finger's world point minus the held point's
+        engine::Vec2 last;  // the ring: the finger's last world point
+        bool moved = false;
+    };
+
     void buildWorld();
+    void buildMarker();
+    void buildGuides();
+    void buildPalette();
     void buildButtons();
+    void togglePalette();
+
+    void drawAll();
+    void drawOne(std::size_t index);
+    void hookPart(engine::DisplayObject& part, std::size_t index, PartId id);
+    bool tapPart(std::size_t index, PartId id, int taps);
+    void spawn(std::size_t row, const engine::TouchEvent& e);
+
+    bool follow(engine::TouchEvent& e);
+    void movePart(engine::Vec2 at);
+    void release();
+    void followPoint(Piece& piece, std::size_t index);
+    void showRing(std::size_t index);
+    void showDottedCircle(std::size_t index);
+    void removeRing();
+    void turnPiece(std::size_t index, float degrees);
+    void snapToGuide(bool vertical);
+    void openForcePicker(std::size_t index);
+
+    engine::Vec2 worldPoint(engine::Vec2 stagePoint) const;
     void play();
 
     Editor& editor_;
     engine::Ref<engine::Group> world_;
+    engine::Ref<engine::Group> pieces_;
+    std::vector<engine::Ref<engine::Group>> views_;
+    engine::Ref<engine::Image> marker_;
+    engine::Ref<engine::Line> guideLines_[2];
+    engine::Ref<engine::Rectangle> guideHandles_[2];
+    engine::Ref<engine::Group> panel_;
+    engine::Ref<engine::Image> panelButton_;
+    bool panelOpen_ = false;
+    engine::Ref<engine::Image> ring_;
+    engine::Ref<engine::Image> dotted_;  // spins round a wall-like piece while it is dragged
+    std::size_t ringPiece_ = 0;
+    engine::Ref<engine::Group> catcher_;  // holds the focus of a drag, whatever is redrawn under it
+    engine::Ref<engine::Group> picker_;
+    engine::Ref<engine::Text> sideLength_;  // a moving path's side while one of its points is dragged
+    std::optional<Drag> drag_;
     float grab_ = 0;
 };
 

@@ -12,6 +12,22 @@
 
 namespace gw {
 
+namespace {
+
+// Whether a finger put down at a stage point would reach the launcher before anything in front of
+// it (a popup, an ad) takes it.
+bool firstToBeTouched(const Launcher& launcher, engine::Vec2 stagePoint) {
+    const engine::DisplayObject* root = &launcher;
+    while (root->parent()) root = root->parent();
+    for (const engine::DisplayObject* hit : engine::objectsAt(*root, stagePoint)) {
+        if (!hit->hasInputHandlers()) continue;
+        return hit == &launcher.holder() || hit == &launcher.touchArea();
+    }
+    return false;
+}
+
+}  // namespace
+
 struct Arrow::Parts {
     explicit Parts(ArrowSetup setup)
         : context(std::move(setup)),
@@ -95,8 +111,9 @@ std::optional<engine::LauncherGrip> Arrow::grip() const {
     if (!aiming() &&
         (context.attempt.arrowActive || !launcher->isShown() || !launcher->sawPicture().isShown()))
         return std::nullopt;
-    return engine::LauncherGrip{.holder = world->localToContent(launcher->fingerFor(launcher->restPoint())),
-                                .stagePointsPerWorldPoint = world->xScale()};
+    const engine::Vec2 holder = world->localToContent(launcher->fingerFor(launcher->restPoint()));
+    if (!aiming() && !firstToBeTouched(*launcher, holder)) return std::nullopt;
+    return engine::LauncherGrip{.holder = holder, .stagePointsPerWorldPoint = world->xScale()};
 }
 
 void Arrow::stop() {

@@ -7,7 +7,7 @@
 namespace gw {
 
 bool LevelPlace::paying() const {
-    return !isFreeLevel(level, highestUnlockedLevel);
+    return !trial && !isFreeLevel(level, highestUnlockedLevel);
 }
 
 bool takeEnergyPoint(Attempt& attempt, Economy& economy, LevelPlace place) {

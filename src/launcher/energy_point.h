@@ -9,6 +9,7 @@ class Economy;
 struct LevelPlace {
     int level = 1;                 // the level being played
     int highestUnlockedLevel = 1;  // of the whole game, when the attempt began
+    bool trial = false;            // a level file tried out from the editor: it never pays
 
     bool paying() const;
 };

@@ -38,6 +38,7 @@ void Firing::fireArrow(Launcher& launcher, Vec2 release) {
     Attempt& attempt = context_.attempt;
     attempt.sawLoaded = false;
     attempt.swipeFlag = false;
+    attempt.giftPowerToCome = false;
     consume(launcher);
 
     const Vec2 at = launcher.spawnPoint();

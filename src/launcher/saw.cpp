@@ -168,7 +168,7 @@ void Saw::collision(const engine::Contact& contact) {
         contact.selfBody.setType(engine::BodyType::Static);
         attempt.after(kSpikeStops, *this, [this] { retire(); });
     } else if (kind_ == SawKind::bigSaw) {
-        bigSawHit(*other);
+        bigSawHit(*other, contact.other);
     } else {
         attempt.after(kSawActs, *this, [this, o = engine::Ref(other->display())] { afterContact(o); });
     }
@@ -184,13 +184,13 @@ void Saw::payFirstContact(LevelObject& other) {
     attempt.addScore(row->points);
 }
 
-void Saw::bigSawHit(LevelObject& other) {
+void Saw::bigSawHit(LevelObject& other, const engine::DisplayObject& piece) {
     if (zombieBody(other.tags))
         attempt.addScore(kBigSawZombieBonus);
     else if (other.tags.name == Name::zombie)
         return;
     else if (other.tags.name != Name::laserAnim)
-        other.breakApart();  // what breaks, into what, is the object's own
+        other.breakApartAt(piece);  // what breaks, into what, is the object's own
 }
 
 void Saw::afterContact(engine::Ref<engine::DisplayObject> shown) {

@@ -61,7 +61,7 @@ private:
     friend Saw& loadSaw(Attempt& attempt, SawSetup setup);
     void restCheck();
     void payFirstContact(LevelObject& other);
-    void bigSawHit(LevelObject& other);
+    void bigSawHit(LevelObject& other, const engine::DisplayObject& piece);
     void afterContact(engine::Ref<engine::DisplayObject> other);
     void countBounce(const LevelObject& other);
     void blast(const LevelObject& other);

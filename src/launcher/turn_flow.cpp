@@ -146,7 +146,7 @@ bool TurnFlow::runChecker(Checker& checker) {
     const bool resting = wheelsRest();
     stopCrowSaws(checker);
     const bool burning = fuseBurns();
-    if (resting && !burning && !attempt.doNotCall && !attempt.shouldCall) {
+    if (resting && !burning && !attempt.doNotCall && !attempt.shouldCall && !attempt.giftPowerToCome) {
         attempt.gameOverFlag = true;
         context_.after(kDecideAfter, [this] { decide(); });
         return true;
@@ -210,8 +210,9 @@ bool TurnFlow::fuseBurns() {
 
 void TurnFlow::decide() {
     Attempt& attempt = context_.attempt;
+    // A power handed over since the rest check (the free gift's) is waited for.
     if (attempt.levelCompleteFlag || attempt.killAngel || attempt.gameOverScreen ||
-        attempt.callrescueScreen || sweeping())
+        attempt.callrescueScreen || attempt.giftPowerToCome || sweeping())
         return;
     attempt.callrescueScreen = true;
     if (context_.releaseFocus) context_.releaseFocus();

@@ -72,7 +72,7 @@ void Boost::create(const SceneEvent&) {
     if (level_ > lastLevelWithoutHelp) {
         panel_->add<GuardedButton>(
             ButtonLook{
-                .label = {}, .picture = "image/boosts/question.png", .centre = {88, 55}, .size = {30, 30}},
+                .label = {}, .picture = "image/boosts/question.png", .centre = {104, 68}, .size = {30, 30}},
             Guard::make(game_.runtime.scheduler(), helpFade), [this] {
                 std::vector<Power> shown;
                 for (Power p : tilePowers)

@@ -33,11 +33,11 @@ bool listed(const GoalRecord& goal) {
     return goal.definition.priority != kHiddenPriority;
 }
 
-// A reward plate: the icon and the amount, in the tile's own points.
-void reward(Group& tile, const char* icon, Vec2 iconSize, int amount) {
-    picture(tile, "image/goal/coins-back.png", {66, 16}, Vec2{56, 20});
-    picture(tile, icon, {46, 16}, iconSize);
-    label(tile, formatNumber(amount, 0), 11, {72, 16}, kWhite);
+// A reward plate: the icon and the amount, in the tile's own points, `dx` left of the first place.
+void reward(Group& tile, const char* icon, Vec2 iconSize, int amount, float dx = 0) {
+    picture(tile, "image/goal/coins-back.png", {66 - dx, 16}, Vec2{56, 20});
+    picture(tile, icon, {46 - dx, 16}, iconSize);
+    label(tile, formatNumber(amount, 0), 11, {72 - dx, 16}, kWhite);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ GoalList listedGoals(PlayerDb& db) {
     return out;
 }
 
-GoalsOverlay::GoalsOverlay(Menus& menus) : game_(menus.game) {}
+GoalsOverlay::GoalsOverlay(Menus& menus, bool earlierLayout) : game_(menus.game), earlier_(earlierLayout) {}
 
 void GoalsOverlay::create(const SceneEvent&) {
     scenes().removeHidden();
@@ -63,7 +63,7 @@ void GoalsOverlay::create(const SceneEvent&) {
     picture(v, "image/pause/title.png", {240, 50}, Vec2{161, 53});
     auto& title = v.add<BitmapText>(std::string(titleFont), "Goals", TextAlign::Center);
     title.setScale(fitScale(title.width(), 0.5f, 105));
-    title.setPosition({240, 44});
+    title.setPosition({240, earlier_ ? 46.f : 44.f});
 
     ScrollViewStyle style;
     style.size = {kListWidth, kListHeight};
@@ -109,11 +109,13 @@ float GoalsOverlay::layTiles(Group& list, const std::vector<GoalRecord>& goals, 
         name.setAnchor({0, 0.5f});
         name.setPosition({-48, completed ? 0.f : -8.f});
         if (completed) {
-            picture(tile, "image/goal/goal_done.png", {82, 0}, Vec2{28, 28});
-        } else if (goal.definition.coins > 0) {
-            reward(tile, "image/goal/coins.png", {18, 19}, goal.definition.coins);
-        } else if (goal.definition.gems > 0) {
-            reward(tile, "image/goal/gems.png", {19, 18}, goal.definition.gems);
+            picture(tile, "image/goal/goal_done.png", {82, earlier_ ? 8.f : 0.f}, Vec2{28, 28});
+        } else {
+            // The gems stand in the coins' place when the goal pays none, else beside them.
+            const bool coins = goal.definition.coins > 0;
+            if (coins) reward(tile, "image/goal/coins.png", {18, 19}, goal.definition.coins);
+            if (goal.definition.gems > 0)
+                reward(tile, "image/goal/gems.png", {19, 18}, goal.definition.gems, coins ? 62.f : 0.f);
         }
     }
     const auto rows = static_cast<float>((goals.size() + 1) / 2);

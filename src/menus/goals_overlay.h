@@ -25,7 +25,8 @@ GoalList listedGoals(PlayerDb& db);
 
 class GoalsOverlay final : public engine::Scene {
 public:
-    explicit GoalsOverlay(Menus& menus);
+    // `earlierLayout`: the overlay's earlier copy, "goal-old", with its title and ticks a little lower.
+    explicit GoalsOverlay(Menus& menus, bool earlierLayout = false);
 
 protected:
     void create(const engine::SceneEvent& e) override;
@@ -36,6 +37,7 @@ private:
     void close();
 
     Game& game_;
+    bool earlier_;
 };
 
 }  // namespace gw

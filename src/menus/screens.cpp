@@ -5,6 +5,7 @@
 #include "core/popup_kit.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/boost.h"
+#include "menus/game_over.h"
 #include "menus/goals_overlay.h"
 #include "menus/instructions.h"
 #include "menus/menus.h"
@@ -25,10 +26,12 @@ void registerMenuScenes(SceneManager& scenes, Menus& menus) {
     scenes.add("boost", [&menus] { return std::make_unique<Boost>(menus); });
     scenes.add("setting", [&menus] { return std::make_unique<Setting>(menus); });
     scenes.add("goal", [&menus] { return std::make_unique<GoalsOverlay>(menus); });
+    scenes.add("goal-old", [&menus] { return std::make_unique<GoalsOverlay>(menus, true); });
+    scenes.add("gameOver", [&menus] { return std::make_unique<GameOverScene>(menus); });
 }
 
 void addMenuOpeners(Openers& openers, Menus& menus) {
-    for (const char* scene : {"menu", "selectLevel", "boost"})
+    for (const char* scene : {"menu", "selectLevel", "boost", "gameOver"})
         openers.add(scene, [scene, &game = menus.game]() -> Refusal {
             game.runtime.scenes().gotoScene(scene);
             return std::nullopt;
@@ -37,11 +40,12 @@ void addMenuOpeners(Openers& openers, Menus& menus) {
         game.runtime.scenes().showOverlay("setting", {.isModal = true});
         return std::nullopt;
     });
-    openers.add("goal", [&game = menus.game]() -> Refusal {
-        game.runtime.scenes().showOverlay("goal",
-                                          {.isModal = true, .effect = Effect::CrossFade, .time = 1000ms});
-        return std::nullopt;
-    });
+    for (const char* goals : {"goal", "goal-old"})
+        openers.add(goals, [goals, &game = menus.game]() -> Refusal {
+            game.runtime.scenes().showOverlay(goals,
+                                              {.isModal = true, .effect = Effect::CrossFade, .time = 1000ms});
+            return std::nullopt;
+        });
     openers.add("UnlockEpisodeScreen", [&menus, &game = menus.game]() -> Refusal {
         // The tunnel after the current one, or the third, which also sells itself for gems.
         const int tunnel = std::clamp(game.app.currEpisode + 1, 2, 4);

@@ -8,6 +8,7 @@
 #include "economy/economy.h"
 #include "engine/display/bitmap_text.h"
 #include "engine/display/input_events.h"
+#include "engine/display/shapes.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/menus.h"
@@ -17,6 +18,8 @@
 #include "social/cross_promotion.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace gw {
 
@@ -29,6 +32,9 @@ constexpr float pageShift = 480;
 constexpr Millis levelRearm = 1000ms;
 constexpr Millis navRearm = 2000ms;
 constexpr Millis popTime = 50ms;
+constexpr float tapSlop = 6;         // points a tap may move
+constexpr float swipeDistance = 20;  // as on the tunnel map: more turns a page
+constexpr float pressedScale = 0.95f;
 
 Vec2 buttonCentre(int i) {
     const int col = (i - 1) % 5;
@@ -71,6 +77,7 @@ void SelectLevel::create(const SceneEvent&) {
         if (level > totalLevel) break;
         layButton(i, level, stars[static_cast<std::size_t>(i - 1)], level <= highest);
     }
+    catchSwipes();
     if (openingPage(tunnel_, highest) == 2) {
         turnPage(+1);
     } else {
@@ -130,7 +137,47 @@ void SelectLevel::layButton(int i, int level, int stars, bool open) {
         }
         hideForPopIn(button);
     }
-    buttons_.push_back({button, open, i > levelPerEpiScrn ? 2 : 1});
+    buttons_.push_back({button, level, open, i > levelPerEpiScrn ? 2 : 1});
+}
+
+// The grid takes swipes as well as taps: one cover over it tells the two apart, as the tunnel map
+// does, so that a swipe that began on a level does not choose it. A swipe turns the page within
+// the tunnel and never leaves the screen, as the arrows at its ends do.
+void SelectLevel::catchSwipes() {
+    auto& cover = view().add<Rectangle>(400.f, 230.f);
+    cover.setPosition({240, 194});
+    cover.setAlpha(0);
+    cover.setHitTestableWhenTransparent(true);
+    cover.onTouch = [this, c = &cover](TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) {
+            e.setFocus(c);
+            pressed_ = buttonAt(e.position);
+            if (pressed_) pressed_->setScale(pressedScale);
+            return true;
+        }
+        if (e.phase != TouchPhase::Ended && e.phase != TouchPhase::Cancelled) return true;
+        e.setFocus(nullptr);
+        if (pressed_) pressed_->setScale(1);
+        const Ref<Group> pressed = std::exchange(pressed_, {});
+        if (e.phase == TouchPhase::Cancelled) return true;
+        const Vec2 moved = e.position - e.start;
+        if (std::abs(moved.x) <= tapSlop && std::abs(moved.y) <= tapSlop) {
+            for (const LevelButton& b : buttons_)
+                if (pressed && b.group == pressed) choose(b.level, b.open);
+            return true;
+        }
+        const int direction = moved.x < -swipeDistance ? +1 : moved.x > swipeDistance ? -1 : 0;
+        if (direction == 0 || page_ + direction < 1 || page_ + direction > 2) return true;
+        game_.playSound(Sound::tapSound);
+        turnPage(direction);
+        return true;
+    };
+}
+
+Ref<Group> SelectLevel::buttonAt(Vec2 point) const {
+    for (const LevelButton& b : buttons_)
+        if (b.group && b.page == page_ && b.group->contentBounds().contains(point)) return b.group;
+    return {};
 }
 
 void SelectLevel::popIn(int page, Millis first, Millis step) {

@@ -29,10 +29,13 @@ protected:
 private:
     struct LevelButton {
         engine::Ref<engine::Group> group;
+        int level = 0;
         bool open = false;
         int page = 1;
     };
     void layButton(int i, int level, int stars, bool open);
+    void catchSwipes();
+    engine::Ref<engine::Group> buttonAt(engine::Vec2 point) const;
     void popIn(int page, engine::Millis first, engine::Millis step);
     void turnPage(int direction);
     void choose(int level, bool open);
@@ -47,9 +50,10 @@ private:
     std::vector<LevelButton> buttons_;
     std::array<engine::Ref<engine::Image>, 2> dots_;
     engine::Ref<engine::Image> marker_;
-    engine::Ref<engine::Group> strip_;  // the counter strip
-    bool levelLock_ = false;            // one tap at a time on the level buttons
-    bool navLock_ = false;              // the arrows and Home share one lock
+    engine::Ref<engine::Group> strip_;    // the counter strip
+    engine::Ref<engine::Group> pressed_;  // the level under the finger while it is down
+    bool levelLock_ = false;              // one tap at a time on the level buttons
+    bool navLock_ = false;                // the arrows and Home share one lock
 };
 
 }  // namespace gw

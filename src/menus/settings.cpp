@@ -14,6 +14,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <memory>
+#include <tuple>
+
 namespace gw {
 
 using namespace engine;
@@ -23,6 +27,8 @@ namespace {
 
 constexpr Color ink = Color::rgb255(84, 44, 14);
 constexpr Millis linkDelay = 200ms;
+// What retryTouch1 reads once the settings opened from the pause screen closed by their button.
+constexpr int settingsClosedFromPause = 4;
 
 void setMusicVolume(Game& game, double volume) {
     auto& audio = game.audio;
@@ -95,6 +101,7 @@ void Setting::create(const SceneEvent&) {
     layStats();
     picture(v, "image/episode/line.png", {240, 232}, Vec2{260, 4});
     layLinks();
+    layHiddenControls();
 
     v.add<GuardedButton>(
         ButtonLook{
@@ -162,9 +169,54 @@ void Setting::layLinks() {
     }
 }
 
+// The controls of the social side: a brag switch and the two sign-in buttons. They are built for a
+// sign-in that this version never offers, and stay out of sight, so nothing reaches them.
+void Setting::layHiddenControls() {
+    auto& hidden = view().add<Group>();
+    hidden.setVisible(false);
+    auto& brag = label(hidden, "Brag To Friends", 11, {150, 290}, ink);
+    brag.setAnchor({1, 0.5f});
+    // ON while brags are posted, OFF once the player asked not to be asked again.
+    auto states = std::make_shared<std::array<Ref<GuardedButton>, 2>>();
+    auto show = [states](int dontShowAgain) {
+        if ((*states)[0]) (*states)[0]->setVisible(dontShowAgain == 0);
+        if ((*states)[1]) (*states)[1]->setVisible(dontShowAgain == 1);
+    };
+    auto guard = Guard::make(game_.runtime.scheduler(), 0ms);
+    const std::array<std::pair<const char*, const char*>, 2> looks{
+        {{"ON", "image/setting/on.png"}, {"OFF", "image/setting/off.png"}}};
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        auto& button = hidden.add<GuardedButton>(
+            ButtonLook{
+                .label = looks[i].first, .picture = looks[i].second, .centre = {190, 290}, .size = {60, 30}},
+            guard, [&game = game_, show] {
+                game.playSound(Sound::tapSound);
+                int& flag = game.saves.gameData.edit().dontShowAgainFlag;
+                flag = flag == 0 ? 1 : 0;
+                show(flag);
+            });
+        (*states)[i] = Ref<GuardedButton>(button);
+    }
+    show(game_.saves.gameData->dontShowAgainFlag);
+    for (auto [file, signedIn, x] :
+         {std::tuple{"image/setting/logout.png", game_.app.isLoggedin, 280.f},
+          std::tuple{"image/setting/g_logout.png", game_.app.loggedIntoGC, 390.f}}) {
+        hidden.add<GuardedButton>(ButtonLook{.label = signedIn ? "Logout" : "Login",
+                                             .picture = file,
+                                             .centre = {x, 290},
+                                             .size = {120, 36},
+                                             .labelScale = 0.6f},
+                                  Guard::make(game_.runtime.scheduler(), 1000ms), [] {});
+    }
+}
+
 void Setting::close() {
     game_.playSound(Sound::tapSound);
     game_.app.popupFlag = false;
+    if (game_.app.settingFlag) {
+        game_.app.settingFlag = false;
+        game_.app.retryTouch1 = settingsClosedFromPause;
+    }
     game_.runtime.scheduler().after(
         100ms, [&scenes = scenes()] { scenes.hideOverlay(); }, lifetime());
 }

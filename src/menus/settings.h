@@ -35,6 +35,7 @@ protected:
 private:
     void layStats();
     void layLinks();
+    void layHiddenControls();
     void close();
 
     Menus& menus_;

@@ -13,6 +13,7 @@
 #include "engine/display/text.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/widgets/activity_indicator.h"
 #include "menus/menus.h"
 #include "menus/pieces.h"
 #include "menus/scene_keys.h"
@@ -74,6 +75,8 @@ int starTotal(Game& game, int tunnel) {
 }  // namespace
 
 TunnelMap::TunnelMap(Menus& menus) : menus_(menus), game_(menus.game) {}
+
+TunnelMap::~TunnelMap() = default;
 
 void TunnelMap::create(const SceneEvent&) {
     firstBuildOfRun(game_);
@@ -196,8 +199,12 @@ void TunnelMap::layButtons() {
     auto& fold = view().add<Button>(foldLook);
     fold.setPosition(foldOut);
     picture(fold, "image/episode/Small-setting-icon.png", {0, 0}, Vec2{24, 24});
-    freeCoinsButton(menus_.economy, view(), {55, 25}, BonusContext::menu);
+    layFreeCoinsButton();
     displaySpotAd(menus_.social, view(), Vec2{30, 285});
+}
+
+void TunnelMap::layFreeCoinsButton() {
+    freeCoins_ = Ref<Group>(freeCoinsButton(menus_.economy, view(), {55, 25}, BonusContext::menu));
 }
 
 void TunnelMap::toggleFoldOut() {
@@ -245,10 +252,17 @@ void TunnelMap::handOver() {
         });
         return;
     }
-    // The stars opened it: straight on to its levels.
+    // The stars opened it: straight on to its levels, after a moment's wait.
     leaving_ = true;
+    waiting_ = std::make_unique<ActivityIndicator>(game_.runtime.stage(), game_.runtime.input());
+    waiting_->show();
     game_.runtime.scheduler().after(
-        2000ms, [this, next] { goToLevels(next); }, lifetime());
+        2000ms,
+        [this, next] {
+            waiting_->hide();
+            goToLevels(next);
+        },
+        lifetime());
 }
 
 void TunnelMap::show(Phase phase, const SceneEvent&) {
@@ -409,6 +423,13 @@ void TunnelMap::overlayEnded(const OverlayEvent&) {
     if (menus_.resetGame) {
         menus_.resetGame = false;
         scenes().gotoScene("menu");
+        return;
+    }
+    // A fresh free-coins button, with what the overlay may have changed; not while an unlock
+    // popup is up, which lies above it.
+    if (freeCoins_ && !menus_.flagfreecoinBtn) {
+        freeCoins_->removeSelf();
+        layFreeCoinsButton();
     }
 }
 

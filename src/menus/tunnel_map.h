@@ -8,6 +8,11 @@
 #include "engine/scenes/scene.h"
 
 #include <array>
+#include <memory>
+
+namespace engine {
+class ActivityIndicator;
+}
 
 namespace gw {
 
@@ -17,6 +22,7 @@ class Game;
 class TunnelMap final : public engine::Scene {
 public:
     explicit TunnelMap(Menus& menus);
+    ~TunnelMap() override;
 
 protected:
     void create(const engine::SceneEvent& e) override;
@@ -37,6 +43,7 @@ private:
     void layTunnel(int n);
     void layComingSoon();
     void layButtons();
+    void layFreeCoinsButton();
     void handOver();
     void listenForSwipes();
     void turnTo(int page, engine::Millis time = std::chrono::milliseconds(500));
@@ -55,6 +62,8 @@ private:
     std::array<Tunnel, 4> tunnels_;
     engine::Ref<engine::Group> comingSoonPlate_;
     std::array<engine::Ref<engine::Group>, 2> folded_;  // the settings and rate buttons
+    engine::Ref<engine::Group> freeCoins_;
+    std::unique_ptr<engine::ActivityIndicator> waiting_;  // while the map goes on to a tunnel by itself
     bool unfolded_ = false;
     bool swipeLock_ = false;  // an open tunnel has been chosen
     bool moving_ = false;     // a page turn runs

@@ -7,6 +7,7 @@
 #include "core/toasts.h"
 #include "economy/counter_strip.h"
 #include "economy/layout.h"
+#include "economy/video_offer.h"
 #include "engine/scenes/scene_manager.h"
 #include "menus/menus.h"
 #include "menus/unlock_rules.h"
@@ -54,9 +55,9 @@ void unlockNow(Menus& menus, const Ref<Group>& popup, int tunnel, const std::fun
 
 void freeGems(Game& game) {
     if (!game.checkInternet()) {
-        popIn(connectionErrorScreen(game), 250ms);
+        growIn(connectionErrorScreen(game));
     } else if (!game.ads.showRewardedVideo(VideoReward::tunnelGems)) {
-        popIn(showAlert(game, "Note!", {"Unable to load video", "please try again later."}), 250ms);
+        growIn(showAlert(game, "Note!", {"Unable to load video", "please try again later."}));
     }
 }
 
@@ -114,6 +115,8 @@ Group& UnlockEpisodeScreen(Menus& menus, int tunnel, int previousStars, std::fun
                  [&menus, group] {
                      if (group) close(menus, *group);
                  });
+    // The shop opened for want of gems shows over it.
+    stayBeneathOverlays(game, popup.group());
     // The back key closes it without the buttons' bookkeeping.
     return popup.push();
 }

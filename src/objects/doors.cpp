@@ -31,7 +31,8 @@ void setActive(engine::DisplayObject& object, bool active) {
 }  // namespace
 
 LiftDoor::LiftDoor(engine::DisplayContext& context, Attempt& play, const LiftDoorRecord& record)
-    : ObjectGroup(context, play, {.name = Name::door}, BigSaw::breaksWhole),
+    : ObjectGroup(context, play, {.name = Name::door}, BigSaw::breaksWhole,
+                  Debris{"image/rope-part.png", {15, 11}}),
       direction_(record.door.swing),
       opened_(record.door.rotation != 0) {
     door_ = &add<engine::Image>("image/lift_off.png", engine::Vec2{43, 115});
@@ -81,7 +82,8 @@ void LiftDoor::swing() {
 }
 
 SlidingDoor::SlidingDoor(engine::DisplayContext& context, Attempt& play, const EndPoints& posts)
-    : ObjectGroup(context, play, {.name = Name::slidingDoor, .type = Type::metal}, BigSaw::breaksWhole) {
+    : ObjectGroup(context, play, {.name = Name::slidingDoor, .type = Type::metal}, BigSaw::breaksWhole,
+                  Debris{"image/midel_line_pumkin.png", {16, 23}}) {
     const engine::Vec2 along = posts.second - posts.first;
     const float half = std::floor(along.length() / 2);
     float phi = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
@@ -168,7 +170,8 @@ bool SlidingDoor::breakApart() {
 }
 
 Wrench::Wrench(engine::DisplayContext& context, Attempt& play, const Placement& at)
-    : ObjectGroup(context, play, {.name = Name::wrich, .type = Type::metal}, BigSaw::breaksWhole) {
+    : ObjectGroup(context, play, {.name = Name::wrich, .type = Type::metal}, BigSaw::breaksWhole,
+                  Debris{"image/pieces/wrich.png", {24, 42}}) {
     wrench_ = &add<engine::Image>("image/wrich.png", engine::Vec2{24, 87});
     wrench_->setPosition(at.position);
     attempt.physics().addBody(*wrench_, {.type = engine::BodyType::Static});

@@ -37,7 +37,8 @@ public:
 }  // namespace
 
 Hook::Hook(engine::DisplayContext& context, Attempt& play, const Placement& at)
-    : ObjectGroup(context, play, {.name = Name::hook, .type = Type::metal}, BigSaw::breaksWhole) {
+    : ObjectGroup(context, play, {.name = Name::hook, .type = Type::metal}, BigSaw::breaksWhole,
+                  Debris{"image/chain-object-top.png", {23, 16}}) {
     engine::PhysicsWorld& physics = attempt.physics();
     const engine::Vec2 x{at.position.x, 0};
     auto& anchor = add<engine::Rectangle>(5.f, 5.f);
@@ -63,7 +64,8 @@ int Rope::linkCount(float length) {
 }
 
 Rope::Rope(engine::DisplayContext& context, Attempt& play, const RopeRecord& record)
-    : ObjectGroup(context, play, {.name = Name::chain}, BigSaw::breaksWhole) {
+    : ObjectGroup(context, play, {.name = Name::chain}, BigSaw::breaksWhole,
+                  Debris{"image/rope-part.png", {15, 11}}) {
     engine::PhysicsWorld& physics = attempt.physics();
     // Always laid from its left end.
     const bool reversed = record.tail.x < record.head.x;

@@ -61,7 +61,8 @@ Snake::Snake(engine::DisplayContext& context, Attempt& play, const EndPoints& ho
             add<engine::Image>("image/snake/hole_" + std::to_string(tunnel) + ".png", engine::Vec2{28, 28});
         picture.setPosition(hole);
     }
-    body_ = &add<ObjectGroup>(attempt, Tags{.name = Name::snake}, BigSaw::breaksWhole);
+    body_ = &add<ObjectGroup>(attempt, Tags{.name = Name::snake}, BigSaw::breaksWhole,
+                              Debris{"image/snake/snake_part.png", {15, 12}});
     const int parts = partCount(holes.distance());
     engine::Vec2 parked = holes.first + engine::Vec2{0, -kParked};
     for (int i = 0; i <= parts + 1; ++i) {

@@ -145,7 +145,7 @@ bool hasHint(int level, bool unlockedNormalSaw) {
 }  // namespace
 
 Hints::Hints(Level& level) : level_(level) {
-    if (!hasHint(level.place.level, level.unlockedNormalSaw())) {
+    if (level.place.trial || !hasHint(level.place.level, level.unlockedNormalSaw())) {
         level_.buttons().listenForSuspend();
         return;
     }

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace gw {
 
 using namespace engine;
@@ -28,6 +30,8 @@ constexpr Vec2 kGemLabel{323, 13}, kCoinLabel{418, 15};
 constexpr float kWideCoinLabelX = 415;  // six figures and more
 constexpr int kWideCoins = 99999;
 constexpr float kCoinLabelScale = 0.5f;
+// The part of a counter box right of its icon, from its centre, where the number is written.
+constexpr float kNumberFromX = -17, kNumberToX = 34;
 constexpr Vec2 kScoreLabel{180, 11};
 constexpr float kScoreScale = 0.9f;
 constexpr float kFiredIconAlpha = 0.5f;
@@ -36,6 +40,19 @@ Image& picture(Group& group, std::string path, Vec2 size, Vec2 centre) {
     auto& image = group.add<Image>(std::move(path), size);
     image.setPosition(centre);
     return image;
+}
+
+// A long balance stays inside its box: it moves away from the icon and, when even that is not
+// enough, is drawn smaller.
+void keepInBox(BitmapText& label, float wantedX, float scale, float boxX) {
+    const float from = boxX + kNumberFromX, to = boxX + kNumberToX, room = to - from;
+    label.setScale(scale);
+    float width = label.width() * scale;
+    if (width > room) {
+        label.setScale(scale * room / width);
+        width = room;
+    }
+    label.setX(std::clamp(wantedX, from + width / 2, to - width / 2));
 }
 
 std::size_t powerSlot(SawKind power) {
@@ -125,17 +142,22 @@ void Hud::drawCounters() {
     Group& hud = level_.hud();
     picture(hud, "image/power/energy-number-box.png", kCounterBoxSize, kGemBox);
     picture(hud, "image/power/coin-number-box.png", kCounterBoxSize, kCoinBox);
-    gems_ = addBalanceLabel(game, hud, Currency::gems, kGemLabel, hudLabelScale);
+    auto& gems = addBalanceLabel(game, hud, Currency::gems, kGemLabel, hudLabelScale);
     auto& coins = addBalanceLabel(game, hud, Currency::coins, kCoinLabel, kCoinLabelScale);
+    gems_ = gems;
     coins_ = coins;
-    auto placeCoins = [&coins](int balance) {
-        coins.setX(balance > kWideCoins ? kWideCoinLabelX : kCoinLabel.x);
+    auto placeCoins = [&coins](int balance, float scale) {
+        keepInBox(coins, balance > kWideCoins ? kWideCoinLabelX : kCoinLabel.x, scale, kCoinBox.x);
     };
-    placeCoins(game.wallet.coins());
+    keepInBox(gems, kGemLabel.x, hudLabelScale, kGemBox.x);
+    placeCoins(game.wallet.coins(), kCoinLabelScale);
+    // Heard after the labels have taken their new numbers.
     game.runtime.events().listen(
-        [&coins, placeCoins](const WalletChanged& e) {
-            coins.setScale(hudLabelScale);  // a redrawn balance takes the HUD's usual size
-            placeCoins(e.coins);
+        [&gems](const WalletChanged&) { keepInBox(gems, kGemLabel.x, hudLabelScale, kGemBox.x); },
+        gems.lifetime());
+    game.runtime.events().listen(
+        [placeCoins](const WalletChanged& e) {
+            placeCoins(e.coins, hudLabelScale);  // a redrawn balance takes the HUD's usual size
         },
         coins.lifetime());
 }

@@ -52,9 +52,10 @@ constexpr std::array<WeaponUnlock, 4> kWeaponUnlocks{{
     {&GameData::tapdownLocked, 25},
 }};
 
-LevelPlace placeNow(const Game& game) {
-    return {.level = game.app.currLevel,
-            .highestUnlockedLevel = highestUnlockedLevel(game.saves.levelData->level)};
+LevelPlace placeNow(const Game& game, const std::optional<LevelTrial>& trial) {
+    return {.level = trial ? trial->level : game.app.currLevel,
+            .highestUnlockedLevel = highestUnlockedLevel(game.saves.levelData->level),
+            .trial = trial.has_value()};
 }
 
 std::uint64_t attemptSeed(std::uint64_t runSeed, int level, int starts) {
@@ -63,13 +64,19 @@ std::uint64_t attemptSeed(std::uint64_t runSeed, int level, int starts) {
 
 }  // namespace
 
-Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopups popups)
-    : game(g), economy(e), place(placeNow(g)), levelData(std::move(file)), popups_(std::move(popups)) {
+Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopups popups,
+             std::optional<LevelTrial> trial)
+    : game(g),
+      economy(e),
+      place(placeNow(g, trial)),
+      levelData(std::move(file)),
+      popups_(std::move(popups)),
+      trial_(std::move(trial)) {
     attemptStartTime_ = deviceSeconds(game.runtime.clock());
-    ++game.app.levelAttempts;
+    if (!place.trial) ++game.app.levelAttempts;
     game.refunds.BackCoins = 0;
     game.refunds.BackGems = 0;
-    const int starts = game.db.countStart(place.level);
+    const int starts = place.trial ? 0 : game.db.countStart(place.level);
 
     // The gameplay music, at the stored music volume.
     game.audio.setVolume(gameplayMusicChannel, static_cast<float>(game.saves.gameData->Volume));
@@ -153,6 +160,7 @@ ArrowHooks Level::launcherHooks() {
 }
 
 void Level::unlockWeaponSaws() {
+    if (place.trial) return;
     auto& data = game.saves.gameData;
     for (const WeaponUnlock& unlock : kWeaponUnlocks) {
         const std::optional<bool>& flag = (*data).*unlock.flag;
@@ -235,6 +243,9 @@ void Level::resume() {
         attempt.gameOverFlag = false;
         attempt.callrescueScreen = false;
     });
+    // After the free power gift a power is chosen for the player in a moment: from now on, and
+    // until it has been fired, the out-of-shots check waits for it.
+    if (attempt.extraScreen) attempt.giftPowerToCome = true;
     arrow_->resumeTurnTimer();
     attempt.events().send(Resumed{});
     attempt.after(kResumeRearm, [this] { afterResume(); });
@@ -262,9 +273,11 @@ void Level::afterResume() {
     Attempt& attempt = *attempt_;
     attempt.arrowActive = false;
     if (!attempt.rescueScreen && !attempt.extraScreen) return;
+    const bool gift = attempt.extraScreen;
     attempt.extraScreen = false;
     // After the free power gift, the first source in stock is chosen for the player.
     const std::optional<SawKind> kind = attempt.saws.selectAfterGift(sawStock());
+    if (gift) attempt.giftPowerToCome = kind == SawKind::spike || kind == SawKind::bigSaw;
     if (!kind) return;
     attempt.events().send(TrayChanged{});
     if (*kind == SawKind::skip) {
@@ -276,10 +289,17 @@ void Level::afterResume() {
 }
 
 void Level::leave(LevelExit exit) {
-    if (!decided_ && !attempt_->energyFlag) game.refunds.returnPrice(game.powers);
+    if (!place.trial && !decided_ && !attempt_->energyFlag) game.refunds.returnPrice(game.powers);
     game.runtime.physics().start();
     destroy();
     auto& scenes = game.runtime.scenes();
+    if (trial_) {
+        if (exit == LevelExit::retry)
+            scenes.gotoScene("level", {.params = *trial_});
+        else
+            scenes.gotoScene(trial_->returnScene, {.effect = engine::Effect::CrossFade});
+        return;
+    }
     switch (exit) {
         case LevelExit::retry: scenes.gotoScene("boost"); break;
         case LevelExit::selectLevel:

@@ -10,6 +10,7 @@
 #include "world/saw_queue.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,11 +49,22 @@ struct LevelPopups {
     std::function<void(const LevelOutcome&)> result;
 };
 
+// A level file tried out from the editor, the level scene's parameter: it takes no powers and no
+// energy, offers no rescue, shows no hint and stores nothing at its end, and every way out of it
+// but a retry goes back to `returnScene`.
+struct LevelTrial {
+    std::filesystem::path file;
+    int level = 1;  // stands in for the level's number: its tunnel's background, its zoom
+    std::string returnScene;
+    LevelPopups popups;  // in place of the game's pause and result popups
+};
+
 class Level {
 public:
     // Starts the attempt: everything is built and listening when it returns. `view` is the
     // level scene's group; the game group goes into it.
-    Level(Game& game, Economy& economy, engine::Group& view, LevelFile file, LevelPopups popups = {});
+    Level(Game& game, Economy& economy, engine::Group& view, LevelFile file, LevelPopups popups = {},
+          std::optional<LevelTrial> trial = {});
     ~Level();
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
@@ -116,6 +128,7 @@ private:
     void afterResume();
 
     LevelPopups popups_;
+    std::optional<LevelTrial> trial_;
     std::unique_ptr<Attempt> attempt_;
     engine::Group* gameGroup_ = nullptr;
     engine::Group* world_ = nullptr;

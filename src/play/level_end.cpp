@@ -54,6 +54,7 @@ LevelOutcome applyLevelEnd(Level& level, bool won) {
     const LevelOutcome out = computeOutcome(end, attempt.random());
 
     game.stopSound(gameplayMusicChannel);
+    if (level.place.trial) return out;
     game.refunds.BackCoins = 0;  // nothing is paid back any more
     game.refunds.BackGems = 0;
     if (!won) {

@@ -145,6 +145,7 @@ void openResult(Level& level, const LevelOutcome& outcome) {
 
 void openOutOfShots(Level& level, OutOfShots how) {
     Game& game = level.game;
+    if (level.place.trial) how = OutOfShots::lose;  // a trial offers no rescue
     switch (how) {
         case OutOfShots::lose:
             level.attempt().events().send(LevelDecided{.won = false});

@@ -80,7 +80,7 @@ LevelScene::~LevelScene() {
     level_.reset();
 }
 
-void LevelScene::create(const SceneEvent&) {
+void LevelScene::create(const SceneEvent& e) {
     game_.stopSound(menuMusicChannel);  // the level plays its own
     game_.app.arrowActive = true;
     game_.runtime.scheduler().after(
@@ -91,6 +91,7 @@ void LevelScene::create(const SceneEvent&) {
         },
         lifetime());
 
+    if (const auto* trial = e.paramsAs<LevelTrial>()) return createTrial(*trial);
     const int number = game_.app.currLevel;
     const std::string name = LevelPlay::levelFileName(number);
     const auto path = game_.runtime.directories().findResource(name);
@@ -99,6 +100,18 @@ void LevelScene::create(const SceneEvent&) {
     if (!file) return refuse(file.error());
 
     level_ = std::make_unique<Level>(game_, economy_, view(), std::move(*file), resultPopups(game_, level_));
+    play_.level_ = level_.get();
+}
+
+void LevelScene::createTrial(const LevelTrial& trial) {
+    auto file = LevelFile::read(trial.file, trial.file.filename().string());
+    if (!file) {
+        log("gravewick: {}", file.error());
+        popIn(showAlert(game_, "Sorry!", {"The Level Could Not Be Loaded.", file.error()}));
+        scenes().gotoScene(trial.returnScene);
+        return;
+    }
+    level_ = std::make_unique<Level>(game_, economy_, view(), std::move(*file), trial.popups, trial);
     play_.level_ = level_.get();
 }
 

@@ -3,7 +3,8 @@
 // 1500 ms later opens "level". "level" reads the current level's file, starts one attempt on it
 // and owns the back key: the top popup's own back action first, else the pause screen. It keeps
 // the popup stack in step with the overlays over it, and play goes on when one closes. Leaving
-// it tears the attempt down; every attempt starts from a new scene.
+// it tears the attempt down; every attempt starts from a new scene. With a `LevelTrial` as its
+// parameter, "level" plays that file as a trial instead.
 #include "engine/display/group.h"
 #include "engine/runtime/script_hooks.h"
 #include "engine/scenes/scene.h"
@@ -22,6 +23,7 @@ namespace gw {
 class Economy;
 class Game;
 class Level;
+struct LevelTrial;
 
 inline constexpr std::chrono::milliseconds levelLoadingTime{1500};
 
@@ -81,6 +83,8 @@ private:
     // A level file that cannot be played: the player hears why and goes back to level selection,
     // with nothing charged.
     void refuse(const std::string& why);
+    // A level file tried out from the editor.
+    void createTrial(const LevelTrial& trial);
     void endAttempt();
 
     LevelPlay& play_;

@@ -60,6 +60,7 @@ PowerButtons::PowerButtons(Level& level) : level_(level) {
 }
 
 void PowerButtons::intake() {
+    if (level_.place.trial) return;  // a trial is played with no powers
     Game& game = level_.game;
     PowerCounts& counts = level_.attempt().powers;
     for (const ChosenPower& chosen : game.powers.selectPower) {
@@ -76,6 +77,7 @@ void PowerButtons::intake() {
 }
 
 void PowerButtons::raiseUnlockFlags() {
+    if (level_.place.trial) return;
     GameData& flags = level_.game.saves.gameData.edit();
     for (Power p : unlockOrder) {
         const PowerRow& row = rows[index(p)];
@@ -154,6 +156,7 @@ void PowerButtons::release(Power p) {
     const std::size_t i = index(p);
     const PowerRow& row = rows[i];
     HudButton& b = *buttons_[i];
+    if (level_.place.trial) return;
     if (!b.isActive() || !row.kind || attempt.saws.rescueAttempts() == 0 || attempt.gameOverFlag ||
         attempt.levelCompleteFlag || attempt.retryAnimStarted)
         return;

@@ -109,6 +109,7 @@ void WeaponButtons::release(SawKind weapon) {
     const std::size_t k = rowIndex(weapon);
     const WeaponRow& row = rows[k];
     HudButton& b = *buttons_[k];
+    if (level_.place.trial) return;  // a trial uses no stock and buys none
     if (!b.isActive() || attempt.saws.rescueAttempts() == 0 || attempt.gameOverFlag ||
         attempt.levelCompleteFlag || attempt.retryAnimStarted)
         return;

@@ -149,7 +149,7 @@ Group& BonusPower(Game& game) {
     popup.picture("images/messages/massage-2-white-bg-box.png", {240, 180}, Vec2{215, 66});
     newText(popup.group(), "BONUS POWER!", "Aller Display", 16, Color::rgb255(255, 199, 46), 1,
             Color::rgb255(28, 16, 40))
-        .setPosition({240, 142});
+        .setPosition({240, 132});
     popup.lines({"To Help Beat Level, ", "We Added Tiny Bomb, ", "For Free To Use On This Level!, "},
                 {12, Color::rgb255(69, 70, 69), 240, 165, 15});
     popup.button({"", "images/messages/ok-great-button.png", {240, 235}, {101, 32}},

@@ -24,7 +24,7 @@ void rateUs(const std::shared_ptr<ResultState>& state) {
         return;
     }
     LevelHooks::call(state->hooks.clearParticles);
-    for (auto& t : state->timers) t.cancel();
+    state->stopCounters();
     game.saves.kpData.edit().rateUsCount = true;
     (void)game.services.links.open(game.services.settings.storePages.main);
 }
@@ -82,7 +82,7 @@ Group& gameCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks) 
     result.stars(f.stars, {{{210, 82}, {240, 82}, {270, 82}}, {22, 23}, {22, 23}});
     result.count(score, {.target = f.score});
     result.count(high, {.target = highScoreTarget(f)});
-    result.count(coins, {.target = f.coinsWon});
+    result.count(coins, {.target = f.coinsWon, .room = 342 - 21.f / 2 - 292 - 3});
     result.push([state] {
         if (!state->latch->take()) return;
         state->game.app.selectLevelFlag = SelectLevelFlag::none;

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kCoinX = 218;
 constexpr float kRewardY = 216;
+// From the coin figure's place beside its coin, once it reads " x 2", to the gem icon.
+constexpr float kCoinsRoom = 70 - 13 - 21.f / 2 - 3;
 
 // Next's continuation, once any prompt has closed: the next level, through the tunnel map when a
 // tunnel must be opened first.
@@ -81,16 +83,28 @@ Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks)
     popup.picture("image/boosts/add_up_back.png", {320, 189}, Vec2{83, 18});
     auto& high = result.figure("", {320, 162});
     auto& score = result.figure("", {320, 189});
-    const RewardRow reward = result.rewardRow({.coin = {kCoinX, kRewardY}}, "", std::to_string(f.gemsWon),
-                                              energyText(f.energyBack));
+    const RewardRow reward = result.rewardRow({.coin = {kCoinX, kRewardY},
+                                               .coinsDx = 25,
+                                               .gemDx = 65,
+                                               .gemsDx = 90,
+                                               .energyDx = 105,
+                                               .energyTextDx = 128},
+                                              "", std::to_string(f.gemsWon), energyText(f.energyBack));
 
     if (isNewHighScore(f)) result.newBestBadge({352, 96});
     result.count(score, {.target = f.score, .divisor = 20, .soundFrom = 16});
     result.count(high, {.target = highScoreTarget(f), .divisor = 20});
-    // The coins of a won level are paid twice, and the figure says so; the row is laid out for it.
-    result.count(*reward.coins, {.target = f.coinsWon, .divisor = 10, .show = [](Text& label, int value) {
-                                     label.setText(value > 0 ? grouped(value) + " x 2" : "0");
-                                 }});
+    // The coins of a won level are paid twice, and the figure says so: once it does, the figure
+    // moves nearer its coin and the gem and energy icons step aside for it.
+    const auto shift = [coin = Ref<Image>(*reward.coin), gem = Ref<Image>(*reward.gem),
+                        energy = Ref<Image>(*reward.energy)](Text& label, int value) {
+        label.setText(value > 0 ? grouped(value) + " x 2" : "0");
+        if (value <= 0 || !coin || !gem || !energy) return;
+        label.setX(coin->x() + 13);
+        gem->setX(coin->x() + 70);
+        energy->setX(coin->x() + 107);
+    };
+    result.count(*reward.coins, {.target = f.coinsWon, .divisor = 10, .room = kCoinsRoom, .show = shift});
     result.shopButton().toFront();
     return result.push([state] { state->backToLevelSelection(); });
 }

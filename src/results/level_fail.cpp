@@ -39,12 +39,15 @@ Group& levelFailScreen(Game& game, const LossFigures& f, const LevelHooks& hooks
         result.leaveButton({"Next", "image/quit/no.png", {290, 284}, {83, 41}, 0.95f, 0.6f}, [state] {
             AppState& app = state->game.app;
             app.retrylevelCnt = 0;
-            state->leave({app.UnlockEpisode ? "menu" : "boost",
-                          [state, &app] {
-                              if (state->hooks.setRetryTouch) state->hooks.setRetryTouch(false);
-                              ++app.currLevel;
-                          },
-                          true});
+            // Next leaves the particles to go with the level; the popup fades out in the cross-fade.
+            state->leave({.scene = app.UnlockEpisode ? "menu" : "boost",
+                          .before =
+                              [state, &app] {
+                                  if (state->hooks.setRetryTouch) state->hooks.setRetryTouch(false);
+                                  ++app.currLevel;
+                              },
+                          .keepGroup = true,
+                          .clearParticles = false});
         });
     }
     auto& shop = result.shopButton();

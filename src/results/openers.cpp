@@ -19,11 +19,11 @@ using namespace engine;
 namespace {
 
 // Long figures, so that a picture shows whether they fit.
-constexpr WinFigures kSampleWin{.score = 24860,
-                                .previousBest = 18350,
+constexpr WinFigures kSampleWin{.score = 9999999,
+                                .previousBest = 9876543,
                                 .stars = 2,
                                 .energyBack = 1,
-                                .coinsWon = 150,
+                                .coinsWon = 150,  // the most a win pays
                                 .gemsWon = 1,
                                 .previousBestTime = 37};
 
@@ -49,7 +49,7 @@ void addResultOpeners(Game& game) {
     shown("levelCompScreen", [&game]() -> Group& { return levelCompScreen(game, kSampleWin); });
     shown("gameCompScreen", [&game]() -> Group& { return gameCompScreen(game, kSampleWin); });
     shown("levelFailScreen",
-          [&game]() -> Group& { return levelFailScreen(game, {.score = 12480, .previousBest = 18350}); });
+          [&game]() -> Group& { return levelFailScreen(game, {.score = 9999999, .previousBest = 9876543}); });
     shown("rescueScreen1", [&game]() -> Group& { return rescueScreen1(game, 2, sampleLevel()); });
     shown("rescueScreen", [&game]() -> Group& { return rescueScreen(game); });
     shown("extraPower", [&game]() -> Group& { return extraPower(game); });

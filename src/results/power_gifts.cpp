@@ -83,6 +83,8 @@ Group& giftPopup(Game& game, GiftPower kind, const GiftText& text, const LevelHo
     popup.text(powerName(kind) + " Power", 16, kBrown, {240, 145});
     const float first = text.lines.size() > 2 ? 176.f : 184.f;
     popup.lines(text.lines, {14, kGrey, 240, first, 18});
+    // An earlier wording of the level-start gift, kept out of sight.
+    if (!text.isExtraPower) popup.text("We Have Added A Free", 14, kGrey, {240, first}).setVisible(false);
     return popup.push([b = Ref<GuardedButton>(ok)] {
         if (b) b->trigger();
     });

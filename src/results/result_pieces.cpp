@@ -47,31 +47,18 @@ std::string grouped(int n) {
     return formatNumber(n);
 }
 
-void stayBeneathOverlays(Game& game, Group& popup) {
-    auto& scenes = game.runtime.scenes();
-    // An overlay already up when the popup opened lies beneath it; only a later one covers it.
-    bool armed = scenes.overlay() == nullptr;
-    bool hidden = false;
-    game.runtime.scheduler().eachFrame(
-        [&scenes, p = Ref<Group>(popup), armed, hidden]() mutable {
-            if (!p) return;
-            const bool open = scenes.overlay() != nullptr;
-            if (!open) armed = true;
-            const bool cover = armed && open;
-            if (cover == hidden) return;
-            hidden = cover;
-            p->setVisible(!cover);
-        },
-        popup.lifetime());
-}
-
 void ResultState::stopAnimations() {
     for (auto& t : starTransitions) t.cancel();
     for (auto& t : timers) t.cancel();
+    stopCounters();
+}
+
+void ResultState::stopCounters() {
+    for (auto& t : counters) t.cancel();
 }
 
 void ResultState::leave(const Leave& way) {
-    LevelHooks::call(hooks.clearParticles);
+    if (way.clearParticles) LevelHooks::call(hooks.clearParticles);
     game.runtime.physics().start();
     LevelHooks::call(hooks.destroy);
     stopAnimations();
@@ -146,9 +133,10 @@ void ResultScreen::count(Text& label, CounterSpec how) {
         } else {
             l->setText(grouped(*value));
         }
+        if (how.room > 0) l->setScale(fitScale(l->width(), 1, how.room));
         l->toFront();
     });
-    state_->timers.push_back(*self);
+    state_->counters.push_back(*self);
 }
 
 RewardRow ResultScreen::rewardRow(const RewardPlaces& at, std::string coins, std::string gems,

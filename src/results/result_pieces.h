@@ -26,15 +26,12 @@ inline constexpr engine::Color kResultCream = engine::Color::rgb255(255, 251, 23
 inline constexpr engine::Color kResultInk = engine::Color::rgb255(84, 44, 14);
 inline constexpr engine::Color kResultAqua = engine::Color::rgb255(165, 255, 240);
 
-// Keeps a popup out of sight while an overlay opened after it is up: popups lie above every
-// overlay, and the shop or the settings opened from a popup must show over it.
-void stayBeneathOverlays(Game& game, engine::Group& popup);
-
 // How a counter runs: every 80 ms a random step, sounding from its `soundFrom`th tick on.
 struct CounterSpec {
     int target = 0;
     int divisor = 10;
     int soundFrom = 1;
+    float room = 0;  // the width the label may take, when it has a neighbour on its right
     // Writes the running value into the label; plain grouped digits unless told.
     std::function<void(engine::Text&, int)> show{};
 };
@@ -66,6 +63,7 @@ struct Leave {
     std::string_view scene;
     std::function<void()> before{};
     bool keepGroup = false;  // the popup stays in view during the cross-fade and goes with the level
+    bool clearParticles = true;
 };
 
 // What a popup's buttons share once the builder has returned.
@@ -75,10 +73,13 @@ struct ResultState {
     engine::Ref<engine::Group> group;
     std::shared_ptr<Guard> latch;  // taken by the first way out for good, by the shop for a second
     std::vector<engine::TransitionHandle> starTransitions{};
-    std::vector<engine::TimerHandle> timers{};  // the star timers and the counters
+    std::vector<engine::TimerHandle> timers{};    // the star timers
+    std::vector<engine::TimerHandle> counters{};  // the number counters
 
     // Every animation stops where it stands.
     void stopAnimations();
+    // The counters stop where they stand; the stars and the badge go on.
+    void stopCounters();
     // Steps 2 to 10 of leaving, from the particle effects to the scene change.
     void leave(const Leave& way);
     // The back key: as leaving, whatever the latch says, to level selection.

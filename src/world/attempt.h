@@ -85,6 +85,7 @@ public:
     bool gameOverScreen = false;    // a rescue screen or the loss is showing
     bool rescueScreen = false;      // a rescue just ended, or the rescue saws ran out
     bool extraScreen = false;       // the free extra-power gift was given
+    bool giftPowerToCome = false;   // the gift's power is the next shot: the out-of-shots check waits
     bool goalUnlockFlag = false;    // the coming shot is a power that counts for the power-use goal
     bool retryAnimStarted = false;
     bool swipeFlag = false;   // an aim or a camera swipe is in progress

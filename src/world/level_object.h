@@ -50,6 +50,11 @@ public:
 
     // The big saw passes through it: true when it broke (and is going).
     virtual bool breakApart();
+    // The same, told which of its pieces the big saw met (a mechanism's pieces lie apart).
+    virtual bool breakApartAt(const engine::DisplayObject& piece) {
+        (void)piece;
+        return breakApart();
+    }
     // A hammer saw passed through it.
     virtual void thaw() {}
     // A blast circle reached it.

@@ -112,6 +112,27 @@ TEST_F(MenusJourney, SwipesTurnOnePageAndOnlyTheTunnelInViewAnswers) {
     runUntilScene("selectLevel");
 }
 
+// Level selection's pages turn by swipes too, within the tunnel; a swipe that begins on a level
+// does not choose it, and a tap still does.
+TEST_F(MenusJourney, LevelSelectionPagesTurnBySwipesWithinTheTunnel) {
+    start();
+    goTo("selectLevel", 1);
+    swipe(150, 50);  // begins on level 1
+    EXPECT_EQ(scene(), "selectLevel");
+    swipe(300, 100);  // past the last page: nothing
+    EXPECT_EQ(scene(), "selectLevel");
+    tap({70, 123});  // level 16, locked
+    EXPECT_EQ(topPopup(), "showAlert");
+    back();
+    runFor(1100ms);
+    swipe(100, 300);
+    swipe(100, 300);  // before the first page: nothing
+    EXPECT_EQ(scene(), "selectLevel");
+    tap({70, 123});
+    runUntilScene("boost");
+    EXPECT_EQ(game().app.currLevel, 1);
+}
+
 TEST_F(MenusJourney, ALockedTunnelOpensItsPopupOnceTheTunnelBeforeIsWonAndSellsTheLastTwoForGems) {
     start();
     game().saves.levelData.edit().level = {30, 60, 90, 0};

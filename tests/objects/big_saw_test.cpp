@@ -1,5 +1,7 @@
 // What the big saw, passing through everything, breaks: the mechanisms whole, a pendulum one piece
 // at a time, the bouncers and wheels into pieces, while explosives, pickups and pipes stay.
+#include "engine/display/image.h"
+#include "engine/display/particles.h"
 #include "objects/bouncers.h"
 #include "objects/brain.h"
 #include "objects/doors.h"
@@ -9,6 +11,7 @@
 #include "objects/snake.h"
 #include "objects/tnt.h"
 
+#include <cmath>
 #include <functional>
 
 namespace gw::testing {
@@ -16,25 +19,40 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using BigSawTest = ObjectFixture;
+class BigSawTest : public ObjectFixture {
+protected:
+    // Whether pieces drawn with `picture` fly in the world within `reach` of its origin.
+    bool debrisNear(const std::string& picture, float reach) {
+        for (int i = 0; i < world->numChildren(); ++i) {
+            const auto* burst = dynamic_cast<const engine::Emitter*>(&world->child(i));
+            if (!burst || std::abs(burst->x()) > reach || std::abs(burst->y()) > reach) continue;
+            for (int j = 0; j < burst->numChildren(); ++j)
+                if (const auto* piece = dynamic_cast<const engine::Image*>(&burst->child(j));
+                    piece && piece->path() == picture)
+                    return true;
+        }
+        return false;
+    }
+};
 
 TEST_F(BigSawTest, ItBreaksMechanismsWholeAndLeavesExplosivesPickupsAndPipes) {
     struct Case {
         const char* what;
         std::function<engine::DisplayObject&()> place;
         bool breaks;
+        const char* debris = nullptr;  // the picture of its pieces, burst where the saw met it
     };
     const std::vector<Case> cases{
         {"hook",
          [&]() -> engine::DisplayObject& {
              return place(std::make_unique<Hook>(display(), *attempt, at({0, 0})));
          },
-         true},
+         true, "image/chain-object-top.png"},
         {"rope",
          [&]() -> engine::DisplayObject& {
              return place(std::make_unique<Rope>(display(), *attempt, RopeRecord{{-40, 10}, {40, 10}, {}}));
          },
-         true},
+         true, "image/rope-part.png"},
         {"lift door",
          [&]() -> engine::DisplayObject& {
              return place(std::make_unique<LiftDoor>(
@@ -42,28 +60,28 @@ TEST_F(BigSawTest, ItBreaksMechanismsWholeAndLeavesExplosivesPickupsAndPipes) {
                  LiftDoorRecord{
                      .door = {.position = {0, 20}, .extra = {}}, .button = {{0, 150}, {}}, .extra = {}}));
          },
-         true},
+         true, "image/rope-part.png"},
         {"sliding door",
          [&]() -> engine::DisplayObject& {
              return place(
                  std::make_unique<SlidingDoor>(display(), *attempt, EndPoints{{0, -50}, {0, 50}, {}}));
          },
-         true},
+         true, "image/midel_line_pumkin.png"},
         {"wrench",
          [&]() -> engine::DisplayObject& {
              return place(std::make_unique<Wrench>(display(), *attempt, at({0, 0})));
          },
-         true},
+         true, "image/pieces/wrich.png"},
         {"booster",
          [&]() -> engine::DisplayObject& {
              return place(std::make_unique<Booster>(display(), *attempt, at({0, 0})));
          },
-         true},
+         true, "image/pieces/boostAnim.png"},
         {"bouncer",
          [&]() -> engine::DisplayObject& {
              return place(std::make_unique<Bouncer>(display(), *attempt, at({-20, 7})));
          },
-         true},
+         true, "image/pieces/bounceBackObj.png"},
         {"tnt",
          [&]() -> engine::DisplayObject& {
              TntRecord r;
@@ -89,6 +107,7 @@ TEST_F(BigSawTest, ItBreaksMechanismsWholeAndLeavesExplosivesPickupsAndPipes) {
         Saw& saw = flyingSaw({-150, 0}, {600, 0}, SawKind::bigSaw, SawKind::bigSaw);
         runFor(400ms);
         EXPECT_EQ(!object, c.breaks);
+        EXPECT_EQ(debrisNear(c.debris ? c.debris : "", 70), c.debris != nullptr);
         if (object) object->removeSelf();
         saw.removeSelf();
         runFor(50ms);
@@ -111,6 +130,7 @@ TEST_F(BigSawTest, ItTakesAPendulumApartOnePieceAtATimeAndASnakesBodyWhole) {
               SawKind::bigSaw);
     runFor(200ms);
     EXPECT_TRUE(!body);
+    EXPECT_TRUE(debrisNear("image/snake/snake_part.png", 120));
     EXPECT_EQ(snake.numChildren(), 2);  // its holes stay
 }
 

@@ -3,6 +3,8 @@
 // pause with their refunds, and the pause button's pulse.
 #include "core/events.h"
 #include "core/popup_kit.h"
+#include "engine/base/format.h"
+#include "engine/display/bitmap_text.h"
 #include "engine/display/text.h"
 #include "engine/scenes/scene_manager.h"
 #include "launcher/launcher.h"
@@ -87,6 +89,43 @@ TEST_F(HudButtons, BuyingAWeaponSawTakesTheExactPriceOrNothing) {
         }
         EXPECT_EQ(topPopup(), std::nullopt);  // a short balance says nothing
     }
+}
+
+// The HUD's label showing `text`, if any.
+const engine::BitmapText* hudLabel(const engine::Group& hud, const std::string& text) {
+    for (int i = 0; i < hud.numChildren(); ++i)
+        if (const auto* label = dynamic_cast<const engine::BitmapText*>(&hud.child(i));
+            label && label->text() == text)
+            return label;
+    return nullptr;
+}
+
+TEST_F(HudButtons, BalancesOfAnyLengthStayRightOfTheirIconInsideTheBox) {
+    struct Case {
+        int balance;
+        float coinX, gemX;  // where a number that fits stands; 0: moved to fit
+    };
+    for (const Case& c : {Case{5, 418, 323}, Case{99999, 0, 0}, Case{100000, 0, 0}, Case{12345678, 0, 0}}) {
+        SCOPED_TRACE(c.balance);
+        setWallet(c.balance, c.balance + 1);
+        startLevel(20);
+        for (const bool coins : {true, false}) {
+            const auto* label = hudLabel(level->hud(), engine::formatNumber(c.balance + (coins ? 0 : 1)));
+            ASSERT_NE(label, nullptr);
+            const float box = coins ? 415 : 320, half = label->width() * label->xScale() / 2;
+            EXPECT_GE(label->x() - half, box - 17.01f) << (coins ? "coins" : "gems");
+            EXPECT_LE(label->x() + half, box + 34.01f) << (coins ? "coins" : "gems");
+            if (c.coinX > 0) {
+                EXPECT_FLOAT_EQ(label->x(), coins ? c.coinX : c.gemX);
+            }
+        }
+    }
+    // A balance that grows in play is fitted again.
+    game().wallet.addCoins(900000000);
+    tick();
+    const auto* label = hudLabel(level->hud(), engine::formatNumber(game().wallet.coins()));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->width() * label->xScale(), 51.01f);
 }
 
 TEST_F(HudButtons, AStockedWeaponIsSelectedAndTappedAgainGivesTheTrayBack) {
@@ -462,7 +501,7 @@ TEST_F(HudButtons, TheBoostScreensHelpButtonOpensItFromLevelEightOn) {
         runtime().scenes().gotoScene("boost");
         runUntilScene("boost");
         runFor(300ms);
-        tap({88, 55});
+        tap({104, 68});
         runFor(300ms);
         EXPECT_EQ(topPopup(), number == 7 ? std::nullopt : std::optional<std::string>("showHelp"));
         if (auto help = game().popups.find("showHelp")) game().popups.close(*help);

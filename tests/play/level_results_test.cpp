@@ -1,7 +1,7 @@
 // The popups over a real level, reached by real touches and the back key: every way out of an
 // attempt ends on its scene with nothing left open and the right energy, refunds and goal
-// counters; the rescues bought with gems, paid by a video and declined; the interstitial rule; and
-// a win whose Next leads to the next level.
+// counters; the rescues bought with gems (also after the shop), paid by a video, closed early,
+// offline and declined; the interstitial rule; and a win whose Next leads to the next level.
 #include "engine/scenes/scene_manager.h"
 #include "launcher/arrow.h"
 #include "support/launcher_finger.h"
@@ -23,6 +23,7 @@ constexpr Vec2 kLevelSelect{150, 160}, kReplay{240, 160};
 constexpr Vec2 kQuitYes{195, 205};
 constexpr Vec2 kHome{86, 43}, kResultReplay{190, 284}, kNext{290, 284};
 constexpr Vec2 kGiftOk{240, 254};
+constexpr Vec2 kAdClose{240, 238};
 constexpr Vec2 kUsePowersYes{195, 186}, kUsePowersNo{285, 186};
 // The buy-saws rescue is drawn 1.1 times its size about the stage's centre.
 constexpr Vec2 onRescue(Vec2 p) {
@@ -250,7 +251,57 @@ TEST_F(LevelResultsTest, AVideoPaysOneRescueSaw) {
     for (int i = 0; i < 600 && topPopup() == "rescueScreen"; ++i) tick();
     EXPECT_EQ(topPopup(), std::nullopt);
     EXPECT_EQ(attempt().saws.attempts(), 1);
+    // The video's card still lies over the level: the launcher takes no finger until it closes.
+    EXPECT_FALSE(finger.waitForGrip(120));
+    tap(kAdClose);
     EXPECT_TRUE(finger.waitForGrip()) << "the saw is readied";
+    shoot(kKill);
+    untilPopup("levelCompScreen");
+}
+
+TEST_F(LevelResultsTest, TooFewGemsLeadToTheShopAndTheGemsBoughtThereBuyTheRescue) {
+    game().saves.kpData.edit().gems = 2;
+    play();
+    missAll();
+    untilPopup("rescueScreen");
+    tap(rescueButton(false));
+    untilPopup("notEnoughAlert");
+    tap({290, 205});  // Yes: the shop
+    runFor(600ms);
+    ASSERT_EQ(runtime().scenes().sceneName(engine::SceneSlot::Overlay), "shopScreen");
+    game().wallet.addGems(5);  // as a purchase in the shop pays
+    back();
+    runFor(600ms);
+    EXPECT_EQ(game().wallet.gems(), 2);
+    EXPECT_EQ(topPopup(), std::nullopt);
+    EXPECT_EQ(attempt().saws.attempts(), 3);
+    shoot(kKill);
+    untilPopup("levelCompScreen");
+}
+
+TEST_F(LevelResultsTest, AVideoClosedEarlyOrOfflinePaysNothingAndTheRescueStays) {
+    game().saves.kpData.edit().GDPRPopupLanuch = true;
+    game().ads.initAdNetworks();
+    play();
+    missAll();
+    untilPopup("rescueScreen");
+    tap(onRescue({302, 200}));
+    runFor(1000ms);
+    ASSERT_TRUE(houseAds().showing());
+    houseAds().back();  // closed before it pays
+    runFor(600ms);
+    EXPECT_EQ(topPopup(), "rescueScreen");
+    EXPECT_EQ(attempt().saws.attempts(), 0);
+
+    reachability->set(false);
+    tap(onRescue({302, 200}));
+    untilPopup("connectionErrorScreen");
+    back();
+    untilPopup("rescueScreen");
+    EXPECT_EQ(attempt().saws.attempts(), 0);
+    tap(onRescue({178, 240}));  // Skip, beside the video button the popup was built with
+    untilPopup("levelFailScreen");
+    EXPECT_EQ(game().app.retrylevelCnt, 1);
 }
 
 TEST_F(LevelResultsTest, ADeclinedRescueLosesAndCountsTheAttempt) {
@@ -289,19 +340,39 @@ TEST_F(LevelResultsTest, UseYourPowersPointsAtThePowerAndNoLoses) {
 }
 
 TEST_F(LevelResultsTest, TheFifthOutOfShotsEndGivesTheExtraPowerOnceADay) {
-    offerSpike();
-    game().app.retrylevelCnt = 4;
-    play(10, 12);
-    missAll();
-    untilPopup("extraPower");
-    EXPECT_EQ(game().saves.gameData->niceExtraPowerDate, game().app.todayDate);
-    const int spikes = attempt().powers.spike;
-    tap(kGiftOk);
-    runFor(300ms);
-    EXPECT_EQ(topPopup(), std::nullopt);
-    EXPECT_EQ(attempt().powers.spike, spikes + 1);
-    EXPECT_FALSE(attempt().pauseFlag);
-    EXPECT_FALSE(level->decided());
+    // With a big saw also in stock the gift may be either power; one is loaded, one is left.
+    for (const bool bigSawToo : {false, true}) {
+        SCOPED_TRACE(bigSawToo);
+        offerSpike();
+        game().saves.gameData.edit().BigSawLocked = bigSawToo;
+        game().saves.gameData.edit().niceExtraPowerDate.reset();
+        game().app.retrylevelCnt = 4;
+        play(10, 12);
+        attempt().powers.bigSaw = bigSawToo ? 1 : 0;
+        missAll();
+        untilPopup("extraPower");
+        EXPECT_EQ(game().saves.gameData->niceExtraPowerDate, game().app.todayDate);
+        const int powers = attempt().powers.spike + attempt().powers.bigSaw;
+        tap(kGiftOk);
+        runFor(300ms);
+        EXPECT_EQ(topPopup(), std::nullopt);
+        EXPECT_EQ(attempt().powers.spike + attempt().powers.bigSaw, powers + 1);
+        EXPECT_FALSE(attempt().pauseFlag);
+        EXPECT_FALSE(level->decided());
+        // A power is loaded for the player, and no rescue asks again before it is fired.
+        runFor(4s);
+        EXPECT_EQ(topPopup(), std::nullopt);
+        ASSERT_TRUE(attempt().saws.selected());
+        shoot(kMiss);
+        // The next decision offers what is left: the other power, or saws to buy.
+        untilPopup(bigSawToo ? "rescueScreen1" : "rescueScreen");
+        EXPECT_EQ(attempt().powers.spike + attempt().powers.bigSaw, bigSawToo ? 1 : 0);
+        EXPECT_EQ(game().app.retrylevelCnt, 6);
+        back();  // declines
+        untilPopup("levelFailScreen");
+        back();
+        runUntilScene("selectLevel");
+    }
 }
 
 }  // namespace

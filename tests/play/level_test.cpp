@@ -337,6 +337,7 @@ TEST_F(LevelPlayTest, AfterTheFreePowerGiftTheResumeChoosesTheFirstPowerInStock)
 
 TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
     putLevel(7, kRow);
+    game().saves.gameData.edit().SkipLocked = true;
     const std::function<void()> moments[] = {
         [] {},                // before any shot
         [this] { shoot(); },  // mid-flight
@@ -344,6 +345,14 @@ TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
             shoot();
             runFor(500ms);
         },  // mid-countdown
+        [this] {
+            // A Skip handed to the player after a gift starts the sweep by itself.
+            attempt().powers.skip = 1;
+            attempt().extraScreen = true;
+            game().runtime.events().send(Resume{});
+            runFor(2000ms);
+            ASSERT_EQ(attempt().saws.selected(), SawKind::skip);
+        },  // mid-sweep
     };
     for (const auto& moment : moments) {
         play(7, 8);
@@ -358,8 +367,8 @@ TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
     play(7, 8);
     EXPECT_EQ(runtime().scriptHooks().attempt(),
               R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
-    EXPECT_EQ(record(7).totalRetry, 4);
-    EXPECT_EQ(game().app.levelAttempts, 4);
+    EXPECT_EQ(record(7).totalRetry, 5);
+    EXPECT_EQ(game().app.levelAttempts, 5);
     runFor(4000ms);
     EXPECT_FALSE(level().decided());
 }

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/events.h"
 #include "core/game.h"
+#include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scenes/scene_manager.h"
@@ -190,6 +191,25 @@ TEST_F(ResultsTest, CountersReachTinyTargetsAndFallSilent) {
 }
 
 TEST_F(ResultsTest, CoinsWonAreShownAsPaidTwice) {
+    for (const int coins : {45, 9999999}) {
+        SCOPED_TRACE(coins);
+        Group& popup = shown(levelCompScreen(
+            game(), {.score = 3000, .stars = 3, .energyBack = 1, .coinsWon = coins, .gemsWon = 1}, hooks));
+        runFor(8000ms);
+        // However long, the figure ends before the gem icon that stepped aside for it.
+        const engine::DisplayObject *figure = nullptr, *gem = nullptr;
+        for (int i = 0; i < popup.numChildren(); ++i) {
+            const auto& child = popup.child(i);
+            if (auto* t = dynamic_cast<const engine::Text*>(&child); t && t->text().ends_with(" x 2"))
+                figure = t;
+            if (auto* p = dynamic_cast<const engine::Image*>(&child);
+                p && p->path() == "image/boosts/gems.png")
+                gem = p;
+        }
+        ASSERT_TRUE(figure && gem);
+        EXPECT_LT(figure->contentBounds().x + figure->contentBounds().width, gem->contentBounds().x);
+        game().popups.close(popup);
+    }
     shown(levelCompScreen(game(), {.score = 3000, .stars = 3, .energyBack = 1, .coinsWon = 45, .gemsWon = 1},
                           hooks));
     runFor(4000ms);
@@ -314,6 +334,37 @@ TEST_F(ResultsTest, TheBackKeyResumesFromThePauseScreen) {
     EXPECT_THAT(heard, ElementsAre("resume"));
     EXPECT_TRUE(runtime().physics().running());
     EXPECT_THAT(stack(), ElementsAre("QuitGameAlert"));
+}
+
+// The settings opened from the pause screen return to it; their own close button marks that it was
+// used, the back key does not, and neither lets play go on.
+TEST_F(ResultsTest, SettingsFromThePauseScreenCloseBackToIt) {
+    goTo("menu");
+    for (const bool byCloseButton : {true, false}) {
+        SCOPED_TRACE(byCloseButton ? "close button" : "back key");
+        game().app.retryTouch1 = 0;
+        heard.clear();
+        runtime().physics().pause();
+        shown(pauseScreen(game(), true, hooks));
+        tap({240, 213});
+        runFor(600ms);
+        EXPECT_TRUE(game().app.settingFlag);
+        EXPECT_THAT(stack(), ElementsAre("pauseScreen", ::testing::_));
+        if (byCloseButton) {
+            tap({392, 58});
+        } else {
+            back();
+        }
+        runFor(400ms);
+        EXPECT_EQ(game().app.settingFlag, !byCloseButton);
+        EXPECT_EQ(game().app.retryTouch1, byCloseButton ? 4 : 0);
+        EXPECT_THAT(stack(), ElementsAre("pauseScreen"));
+        EXPECT_THAT(heard, IsEmpty());
+        EXPECT_FALSE(runtime().physics().running());
+        back();  // Resume
+        runFor(100ms);
+        game().app.settingFlag = false;
+    }
 }
 
 TEST_F(ResultsTest, NoFromTheRetryButtonPlaysOnWithoutResuming) {

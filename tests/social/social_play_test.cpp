@@ -64,7 +64,9 @@ protected:
             session->backKey();
             session->runFor(600ms);
         }
-        run(kWinningShot);
+        // Level 22's hint hands over a free Skip, whose sweep wins by itself and lets no finger
+        // through to the launcher.
+        if (!game().app.BackKeyFlag) run(kWinningShot);
         run(drive::Until{"levelCompScreen", 15000});
         run(drive::Until{"Level " + std::to_string(level) + " Completed", 100});
         session->runFor(2500ms);
