@@ -84,17 +84,22 @@ void removeFacebookLoadingScreen(Social& social) {
     if (social.connectingScreen) social.game.popups.close(*social.connectingScreen);
 }
 
-Group& googleLoadingScreen(Game& game, Group& inside) {
-    auto& cover = inside.add<Group>();
+Group& spinnerCover(Group& parent, float dimming) {
+    auto& cover = parent.add<Group>();
     auto& dim = cover.add<Rectangle>(500.f, 320.f);
     dim.setFillColor(kBlack);
-    dim.setAlpha(0.6f);
+    dim.setAlpha(dimming);
     dim.setPosition({240, 160});
     swallowInput(dim);
     auto& spinner = cover.add<Image>("image/fb/loading.png", Vec2{40, 40});
     spinner.setPosition({240, 160});
     spin(spinner);
+    return cover;
+}
+
+Group& googleLoadingScreen(Game& game, Group& inside) {
     (void)game;
+    auto& cover = spinnerCover(inside, 0.6f);
     cover.toFront();
     return cover;
 }

@@ -43,5 +43,8 @@ engine::Group& shrunk(engine::Group& popup, float scale);
 
 // Turns a spinner 30 degrees every 100 ms for as long as it exists.
 void spin(engine::DisplayObject& spinner);
+// A cover over the whole stage inside `parent`: black at `dimming` opacity, taking every touch,
+// with the spinner turning in its middle.
+engine::Group& spinnerCover(engine::Group& parent, float dimming);
 
 }  // namespace gw

@@ -251,15 +251,7 @@ Group& listFriends(Social& social, Group& parent, std::vector<FriendRecord> frie
         b->after(2500ms, [b] {
             if (b) b->setEnabled(true);
         });
-        auto& cover = game.popups.layer().add<Group>();
-        auto& dim = cover.add<Rectangle>(500.f, 320.f);
-        dim.setFillColor(kBlack);
-        dim.setAlpha(0.5f);
-        dim.setPosition({240, 160});
-        swallowInput(dim);
-        auto& wheel = cover.add<Image>("image/fb/loading.png", Vec2{40, 40});
-        wheel.setPosition({240, 160});
-        spin(wheel);
+        auto& cover = spinnerCover(game.popups.layer(), 0.5f);
         later(game, 200ms, [&social, friends, c = Ref<Group>(cover)] {
             popIn(friendsRanking(social, friends, c), 500ms);
         });
