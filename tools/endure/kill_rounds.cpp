@@ -35,14 +35,6 @@ constexpr int kLongestPlay = 2500;            // real milliseconds of play befor
 constexpr double kStartingShare = 0.2;        // rounds killed at a random moment of the start-up
 constexpr int kStartWindow = 250;             // real milliseconds that a start-up takes, about
 
-std::optional<std::string> readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
 bool hasPopup(const gw::Game& game, std::string_view name) {
     const auto names = game.popups.names();
     return std::find(names.begin(), names.end(), name) != names.end();

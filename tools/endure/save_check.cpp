@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 namespace endure {
@@ -75,6 +77,14 @@ void checkDatabase(const fs::path& documents, const std::vector<int>& levelsWon,
 }
 
 }  // namespace
+
+std::optional<std::string> readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
 
 std::vector<std::string> checkSaves(const fs::path& documents, const std::vector<int>& levelsWon) {
     std::vector<std::string> faults;
