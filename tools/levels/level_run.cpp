@@ -165,10 +165,12 @@ bool LevelRun::decided() const {
            hasPopup(game, "rescueScreen1") || (hasPopup(game, "extraPower") && !ready());
 }
 
-Outcome LevelRun::settle(milliseconds patience) {
+Outcome LevelRun::settle(milliseconds patience, bool orLauncher) {
     const auto until = session_->runtime().scheduler().now() + patience;
     Outcome out;
-    while (!decided() && session_->runtime().scheduler().now() < until && !session_->closed())
+    // The launcher may be back while the last kill's win is counted down: that turn is not over.
+    auto turnOver = [&] { return orLauncher && ready() && standing().enemiesLeft > 0; };
+    while (!decided() && !turnOver() && session_->runtime().scheduler().now() < until && !session_->closed())
         session_->tick();
     out.standing = standing();
     out.decided = decided();
