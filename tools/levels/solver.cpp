@@ -232,7 +232,9 @@ std::optional<Solution> solve(int level, const SearchLimits& limits, engine::Ran
                 Candidate c{prefix.moves, {}};
                 c.moves.push_back(move);
                 c.trial = start.play(c.moves);
-                if (!c.trial.failure) tried.push_back(std::move(c));
+                // A pull that the game dropped fired nothing: it has no place in a solution.
+                if (!c.trial.failure && c.trial.shots == static_cast<int>(c.moves.size()))
+                    tried.push_back(std::move(c));
             };
             for (int i = 0; i < kSamples; ++i) tryMove(randomMove(random, limits.taps));
             for (const float radius : {5.f, 2.f}) {
