@@ -55,6 +55,8 @@ public:
     bool awaitLauncher(std::chrono::milliseconds patience = std::chrono::seconds(20));
     // The launcher holds a saw that acts on a tap while it flies.
     bool holdsTapSaw();
+    // What a shot set going is still in play: a saw, a rolling wheel, a burning fuse.
+    bool somethingMoves();
 
 private:
     LevelRun(int level, engine::TemporaryDirectory data, std::unique_ptr<drive::Session> session)
