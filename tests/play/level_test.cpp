@@ -109,7 +109,7 @@ TEST_F(LevelPlayTest, AStartBuildsTheTrayWithTheExtraSawAndCountsTheStart) {
     EXPECT_EQ(flags.hammerLocked, false);  // from level 17 on
     EXPECT_TRUE(level().unlockedNormalSaw());
     EXPECT_EQ(runtime().scriptHooks().attempt(),
-              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
+              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3, "shots": 0})");
     EXPECT_TRUE(audio().isChannelActive(gameplayMusicChannel));
 }
 
@@ -366,7 +366,7 @@ TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
     }
     play(7, 8);
     EXPECT_EQ(runtime().scriptHooks().attempt(),
-              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
+              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3, "shots": 0})");
     EXPECT_EQ(record(7).totalRetry, 5);
     EXPECT_EQ(game().app.levelAttempts, 5);
     runFor(4000ms);

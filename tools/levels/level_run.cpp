@@ -3,6 +3,9 @@
 #include "app/app.h"
 #include "core/constants.h"
 #include "core/game.h"
+#include "launcher/launcher.h"
+#include "play/level.h"
+#include "play/level_scene.h"
 #include "probe.h"
 
 #include <fmt/format.h>
@@ -38,9 +41,12 @@ std::optional<std::string> shownPower(const engine::Stage& stage) {
     return std::nullopt;
 }
 
-// Every level before `level` won with three stars, and `level` the highest unlocked.
+// Every level before `level` started and won with three stars, and `level` the highest unlocked.
 void winEverythingBefore(gw::Game& game, int level) {
-    for (int done = 1; done < level; ++done) game.db.recordWin(done, 30s, 1000, 3);
+    for (int done = 1; done < level; ++done) {
+        gw::unlockWeaponSaws(game.saves.gameData, done);  // as that level's start left them
+        game.db.recordWin(done, 30s, 1000, 3);
+    }
     auto& progress = game.saves.levelData.edit();
     const int tunnel = gw::tunnelOf(level);
     for (int t = 1; t <= gw::totalEpisode; ++t)
@@ -129,7 +135,23 @@ Standing LevelRun::standing() {
     if (!json.is_object()) return {};
     return {.score = json.value("totalZombieScore", 0),
             .enemiesLeft = json.value("remainingBalloons", 0),
-            .sawsLeft = json.value("attempts", 0)};
+            .sawsLeft = json.value("attempts", 0),
+            .shots = json.value("shots", 0)};
+}
+
+bool LevelRun::awaitLauncher(milliseconds patience) {
+    const auto until = session_->runtime().scheduler().now() + patience;
+    while (!ready()) {
+        if (decided() || session_->closed() || session_->runtime().scheduler().now() >= until) return false;
+        session_->tick();
+    }
+    return true;
+}
+
+bool LevelRun::holdsTapSaw() {
+    gw::Level* level = session_->app().levelPlay().level();
+    const gw::Launcher* launcher = level && !level->destroyed() ? level->arrow().current() : nullptr;
+    return launcher && launcher->sawType() == gw::SawKind::tapDown;
 }
 
 bool LevelRun::won() const {

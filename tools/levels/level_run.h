@@ -1,7 +1,8 @@
 #pragma once
 // One attempt at a shipped level, played in the real game headless: the game starts from an empty
-// documents directory, the save is made one in which every earlier level is won with three stars,
-// and the level starts as the boost screen's Play starts it, with no power chosen.
+// documents directory, the save is made the one a player leaves who started and won every earlier
+// level with three stars, and the level starts as the boost screen's Play starts it, with no
+// power chosen.
 #include "engine/base/expected.h"
 #include "engine/storage/directories.h"
 #include "script.h"
@@ -19,6 +20,7 @@ struct Standing {
     int score = 0;
     int enemiesLeft = 0;
     int sawsLeft = 0;
+    int shots = 0;  // fired, as the game counts them: a pull it dropped is none
 };
 
 struct Outcome {
@@ -47,6 +49,11 @@ public:
     Standing standing();
     // The launcher takes a touch now.
     bool ready() const { return session_->grip().has_value(); }
+    // Runs until the launcher takes a touch; false when the attempt was decided first, or when
+    // `patience` of game time passed.
+    bool awaitLauncher(std::chrono::milliseconds patience = std::chrono::seconds(20));
+    // The launcher holds a saw that acts on a tap while it flies.
+    bool holdsTapSaw();
 
 private:
     LevelRun(int level, engine::TemporaryDirectory data, std::unique_ptr<drive::Session> session)
