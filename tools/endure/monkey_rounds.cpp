@@ -7,6 +7,7 @@
 #include "progress.h"
 #include "save_check.h"
 #include "session.h"
+#include "way_home.h"
 
 #include <fmt/format.h>
 
@@ -21,46 +22,6 @@ namespace {
 
 constexpr milliseconds kStretch = 10min;      // random play between checks
 constexpr milliseconds kStartPatience = 20s;  // for the tunnel map to open
-constexpr milliseconds kStepPause = 1500ms;   // after each step on the way home
-constexpr int kMostSteps = 25;                // a way home longer than this is a dead end
-
-bool atTheMap(drive::Session& s) {
-    auto& scenes = s.runtime().scenes();
-    return scenes.sceneName(engine::SceneSlot::Current) == "menu" &&
-           scenes.sceneName(engine::SceneSlot::Overlay).empty() && !scenes.busy() &&
-           s.app().game().popups.empty();
-}
-
-// The way a player takes out of a popup whose back key keeps them where they are: the pause
-// screen's back key resumes play (and in play it pauses again), so the way out of a level is its
-// level-selection button, and the quit confirmation's Yes.
-std::optional<std::string> buttonOutOf(std::string_view popup) {
-    if (popup == "pauseScreen") return "image/pause/levelselect.png";
-    if (popup == "onQuitGame") return "Yes";
-    return std::nullopt;
-}
-
-// Back keys, and the buttons above, until the tunnel map shows with nothing over it; how many
-// steps it took, or nothing.
-std::optional<int> wayHome(drive::Session& s) {
-    for (int steps = 0; steps <= kMostSteps; ++steps) {
-        if (atTheMap(s)) return steps;
-        const auto popups = s.app().game().popups.names();
-        const auto button = popups.empty() ? std::nullopt : buttonOutOf(popups.back());
-        if (!button || s.run(drive::TapNamed{*button})) s.backKey();
-        s.runFor(kStepPause);
-        s.runtime().cancelExitRequest();  // the quit alert's yes is a way out, not a dead end
-    }
-    return std::nullopt;
-}
-
-std::string whereItIs(drive::Session& s) {
-    auto& scenes = s.runtime().scenes();
-    std::string popups;
-    for (const std::string& name : s.app().game().popups.names()) popups += " " + name;
-    return fmt::format("scene {}, overlay {}, popups:{}", scenes.sceneName(engine::SceneSlot::Current),
-                       scenes.sceneName(engine::SceneSlot::Overlay), popups.empty() ? " none" : popups);
-}
 
 void checkBalances(gw::Game& game, std::vector<std::string>& faults, const std::string& when) {
     const auto& wallet = game.wallet;
@@ -111,7 +72,7 @@ void playStage(int stage, milliseconds length, std::uint64_t seed, MonkeyReport&
             report.wayHomeSteps = std::max(report.wayHomeSteps, *steps);
         else
             report.faults.push_back(fmt::format("{}: a dead end: {} back keys from {} leave it at {}", when,
-                                                kMostSteps, stoppedAt, whereItIs(s)));
+                                                kMostWayHomeSteps, stoppedAt, whereItIs(s)));
         if (!report.faults.empty()) return;
     }
     s.tick();  // the last changes are written at the tick's end
