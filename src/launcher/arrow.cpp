@@ -84,6 +84,10 @@ bool Arrow::aiming() const {
     return parts_->aim.aimingNow();
 }
 
+bool Arrow::somethingMoves() const {
+    return parts_->camera.somethingMoves();
+}
+
 bool Arrow::turnTimerRunning() const {
     return parts_->turn.turnTimerRunning();
 }

@@ -20,6 +20,9 @@ using namespace std::chrono;
 
 namespace {
 constexpr milliseconds kStartPatience = 20s;
+// How long the launcher must have been back, with nothing of the shot in play, before the turn
+// counts as over: the blasts and falls that a shot's end sets off have that long to kill.
+constexpr milliseconds kTurnSettles = 1500ms;
 // What a player taps to close the covers at a level's start.
 constexpr std::string_view kGiftButton = "OK, GREAT";
 constexpr milliseconds kGiftClose = 300ms;
@@ -148,6 +151,11 @@ bool LevelRun::awaitLauncher(milliseconds patience) {
     return true;
 }
 
+bool LevelRun::somethingMoves() {
+    gw::Level* level = session_->app().levelPlay().level();
+    return level && !level->destroyed() && level->arrow().somethingMoves();
+}
+
 bool LevelRun::holdsTapSaw() {
     gw::Level* level = session_->app().levelPlay().level();
     const gw::Launcher* launcher = level && !level->destroyed() ? level->arrow().current() : nullptr;
@@ -165,10 +173,22 @@ bool LevelRun::decided() const {
            hasPopup(game, "rescueScreen1") || (hasPopup(game, "extraPower") && !ready());
 }
 
-Outcome LevelRun::settle(milliseconds patience) {
+Outcome LevelRun::settle(milliseconds patience, bool orLauncher) {
     const auto until = session_->runtime().scheduler().now() + patience;
     Outcome out;
-    while (!decided() && session_->runtime().scheduler().now() < until && !session_->closed())
+    // The launcher may be back while a saw still flies or a fuse burns, or while the last kill's
+    // win is counted down: the turn is over once it has been back, with nothing in play, a while.
+    std::optional<engine::GameTime> quietSince;
+    auto turnOver = [&] {
+        if (!orLauncher || !ready() || somethingMoves() || standing().enemiesLeft == 0) {
+            quietSince.reset();
+            return false;
+        }
+        const auto now = session_->runtime().scheduler().now();
+        if (!quietSince) quietSince = now;
+        return now - *quietSince >= kTurnSettles;
+    };
+    while (!decided() && !turnOver() && session_->runtime().scheduler().now() < until && !session_->closed())
         session_->tick();
     out.standing = standing();
     out.decided = decided();

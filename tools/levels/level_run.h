@@ -44,8 +44,9 @@ public:
     // Closes what covers play at the start of a level (a free power gift, a tutorial hint) with the
     // taps a player makes, and returns them as lines of a drive script; the reason if one stays.
     engine::Expected<std::vector<std::string>, std::string> closeCovers();
-    // Runs until the attempt is decided or `patience` of game time passes with nothing moving it.
-    Outcome settle(std::chrono::milliseconds patience = std::chrono::seconds(30));
+    // Runs until the attempt is decided or `patience` of game time passes with nothing moving it;
+    // with `orLauncher`, also until the launcher takes a touch again: the turn is over.
+    Outcome settle(std::chrono::milliseconds patience = std::chrono::seconds(30), bool orLauncher = false);
     Standing standing();
     // The launcher takes a touch now.
     bool ready() const { return session_->grip().has_value(); }
@@ -54,6 +55,8 @@ public:
     bool awaitLauncher(std::chrono::milliseconds patience = std::chrono::seconds(20));
     // The launcher holds a saw that acts on a tap while it flies.
     bool holdsTapSaw();
+    // What a shot set going is still in play: a saw, a rolling wheel, a burning fuse.
+    bool somethingMoves();
 
 private:
     LevelRun(int level, engine::TemporaryDirectory data, std::unique_ptr<drive::Session> session)

@@ -70,11 +70,13 @@ std::string checkOne(const Where& where, int level) {
     if (level != kSkipLevel && trial.shots != file->minimumSaw)
         return fmt::format("level {}: the solution takes {} shots, par is {}", level, trial.shots,
                            file->minimumSaw);
-    // Nothing may decide a level that nobody plays.
+    // Nothing may decide a level that nobody plays. The Skip level's hint closes only by taking
+    // the Skip, which wins it: left alone, that hint stays up.
     auto idle = LevelRun::start(level);
     if (!idle) return idle.error();
-    if (auto covers = (*idle)->closeCovers(); !covers)
-        return fmt::format("level {}: {}", level, covers.error());
+    if (level != kSkipLevel)
+        if (auto covers = (*idle)->closeCovers(); !covers)
+            return fmt::format("level {}: {}", level, covers.error());
     if ((*idle)->settle(60s).decided) return fmt::format("level {}: left alone, it decides itself", level);
     return {};
 }

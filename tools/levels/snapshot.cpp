@@ -50,9 +50,10 @@ Trial fromJson(const nlohmann::json& j) {
     return t;
 }
 
-// How the attempt stands once it is decided or nothing moves it any more.
+// How the attempt stands once it is decided, or once the launcher is back with enemies left: no
+// shot follows, and a level left alone decides nothing, so the trial is over.
 void settleInto(LevelRun& run, Trial& trial) {
-    trial.outcome = run.settle();
+    trial.outcome = run.settle(std::chrono::seconds(30), true);
     trial.shots = trial.outcome.standing.shots;
 }
 }  // namespace

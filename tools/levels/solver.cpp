@@ -72,11 +72,15 @@ std::vector<Step> offBySlack(const std::vector<drive::Command>& play, engine::Ra
     return steps;
 }
 
+// The share of `replays` replays that win; it stops early, with what it has, once the share can no
+// longer come above `toBeat`.
 double toleranceOf(Snapshot& level, const std::vector<drive::Command>& play, engine::Random& random,
-                   int replays) {
+                   int replays, double toBeat = -1) {
     int wins = 0;
-    for (int i = 0; i < replays; ++i)
+    for (int i = 0; i < replays; ++i) {
         if (threeStars(level.replay(offBySlack(play, random)))) ++wins;
+        if (wins + (replays - i - 1) <= toBeat * replays) break;
+    }
     return replays > 0 ? static_cast<double>(wins) / replays : 0;
 }
 
@@ -116,7 +120,7 @@ Solution mostForgiving(Snapshot& level, std::vector<Move> moves, Trial won, engi
         for (std::vector<Move>& trial : neighbours(moves)) {
             Trial t = level.play(trial);
             if (!threeStars(t)) continue;
-            const double forgiving = toleranceOf(level, commandsOf(t.played), random, kReplays);
+            const double forgiving = toleranceOf(level, commandsOf(t.played), random, kReplays, best);
             if (forgiving > best) {
                 best = forgiving;
                 moves = std::move(trial);
@@ -204,7 +208,16 @@ std::optional<Solution> solve(int level, const SearchLimits& limits, engine::Ran
         std::vector<Move> moves;
         Trial trial;
     };
-    auto better = [](const Candidate& a, const Candidate& b) { return merit(a.trial) > merit(b.trial); };
+    // Among equal trials, the one that waits least: a wait that a win does not need is none.
+    auto waited = [](const Candidate& c) {
+        int ms = 0;
+        for (const Move& m : c.moves) ms += m.wait;
+        return ms;
+    };
+    auto better = [&waited](const Candidate& a, const Candidate& b) {
+        const long long ma = merit(a.trial), mb = merit(b.trial);
+        return ma != mb ? ma > mb : waited(a) < waited(b);
+    };
     Snapshot start(level);
     std::vector<Candidate> beam{{{}, {}}};
     const int deepest = std::min(limits.maxShots.value_or(kDeepest), kDeepest);
@@ -219,7 +232,9 @@ std::optional<Solution> solve(int level, const SearchLimits& limits, engine::Ran
                 Candidate c{prefix.moves, {}};
                 c.moves.push_back(move);
                 c.trial = start.play(c.moves);
-                if (!c.trial.failure) tried.push_back(std::move(c));
+                // A pull that the game dropped fired nothing: it has no place in a solution.
+                if (!c.trial.failure && c.trial.shots == static_cast<int>(c.moves.size()))
+                    tried.push_back(std::move(c));
             };
             for (int i = 0; i < kSamples; ++i) tryMove(randomMove(random, limits.taps));
             for (const float radius : {5.f, 2.f}) {
@@ -239,6 +254,7 @@ std::optional<Solution> solve(int level, const SearchLimits& limits, engine::Ran
             if (!threeStars(c.trial) || polished++ == 3) continue;
             Solution s = mostForgiving(start, c.moves, c.trial, random);
             if (!best || s.tolerance > best->tolerance) best = std::move(s);
+            if (best->tolerance >= 1) break;  // none can do better
         }
         if (best) return best;
         if (next.size() > kBeam) next.resize(kBeam);
