@@ -21,7 +21,8 @@ namespace {
 constexpr float stripY = 16;
 constexpr Vec2 boxSize{90, 26};
 constexpr Vec2 plusSize{22, 22};
-constexpr float coinsX = 150, gemsX = 262, energyX = 374;
+// Right of centre, so that level selection's New Games tag keeps clear of the coin box.
+constexpr float coinsX = 162, gemsX = 274, energyX = 386;
 constexpr float countdownY = 38;  // the countdown stands under the energy box
 // The numbers stand between a box's icon and its plus sign, shrinking to fit there.
 constexpr float numberOffset = 7, numberRoom = 52;

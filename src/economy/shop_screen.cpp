@@ -135,8 +135,8 @@ void ShopScreen::buildTab(Page& p, Group& parent, float y) {
         .setPosition({40, y - 10});
     const std::string name = coins ? "Coins" : "Gems";
     auto& normal = parent.add<BitmapText>(std::string(btnfont), name, TextAlign::Center);
-    // Both looks of the label stay inside the tab's highlight.
-    constexpr float labelRoom = 54;
+    // Both looks of the label stay inside the gold rim of the tab's highlight.
+    constexpr float labelRoom = 46;
     normal.setScale(fitScale(normal.width(), 0.7f, labelRoom));
     normal.setPosition({40, y + 18});
     auto& selected = parent.add<BitmapText>("inAppPriceFont", name, TextAlign::Center);

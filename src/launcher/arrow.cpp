@@ -84,6 +84,10 @@ bool Arrow::aiming() const {
     return parts_->aim.aimingNow();
 }
 
+bool Arrow::somethingMoves() const {
+    return parts_->camera.somethingMoves();
+}
+
 bool Arrow::turnTimerRunning() const {
     return parts_->turn.turnTimerRunning();
 }
@@ -107,11 +111,13 @@ std::optional<engine::LauncherGrip> Arrow::grip() const {
     engine::Group* world = context.world();
     Launcher* launcher = current();
     if (!world || !launcher || context.camera.panning() || !world->isShown()) return std::nullopt;
-    // While an aim is on, the grip is where the finger puts the holder back at rest.
     if (!aiming() &&
         (context.attempt.arrowActive || !launcher->isShown() || !launcher->sawPicture().isShown()))
         return std::nullopt;
-    const engine::Vec2 holder = world->localToContent(launcher->fingerFor(launcher->restPoint()));
+    // While an aim is on, the grip is where the finger puts the holder back at rest: where it went
+    // down, whatever the camera did since.
+    const engine::Vec2 holder =
+        aiming() ? parts_->aim.downAt() : world->localToContent(launcher->fingerFor(launcher->restPoint()));
     if (!aiming() && !firstToBeTouched(*launcher, holder)) return std::nullopt;
     return engine::LauncherGrip{.holder = holder, .stagePointsPerWorldPoint = world->xScale()};
 }

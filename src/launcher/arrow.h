@@ -73,6 +73,8 @@ public:
     Launcher* current() const;
     bool aiming() const;
     bool turnTimerRunning() const;
+    // What a shot set going is still in play: a saw, a rolling wheel, a burning fuse.
+    bool somethingMoves() const;
 
 private:
     struct Parts;

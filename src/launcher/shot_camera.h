@@ -22,9 +22,10 @@ public:
     void shotEnded(std::function<void()> rearm);
     // Puts a thing at world x in view, held inside the background.
     void centreOn(float x);
+    // A fired saw, a rolling wheel, a falling crow's saw or something that holds the turn is in play.
+    bool somethingMoves() const;
 
 private:
-    bool somethingMoves() const;
     void returnToLauncher(const std::function<void()>& rearm);
     void startFollower();
 

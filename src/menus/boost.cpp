@@ -106,9 +106,13 @@ void Boost::layPanel() {
     swallowInput(shade);
     panel_ = view().add<Group>();
     swallowInput(picture(*panel_, "image/boosts/bg.png", {240, 178}, Vec2{341, 282}));
+    // The title rides the popups' ribbon, between its candles and a little above its middle, since
+    // its tails hang below.
+    constexpr Vec2 plateAt{240, 56}, plateSize{260, 52};
+    picture(*panel_, "image/quit/title.png", plateAt, plateSize);
     auto& title = panel_->add<BitmapText>(std::string(titleFont), "Add Boosts!", TextAlign::Center);
-    title.setScale(fitScale(title.width(), 0.55f, 220));
-    title.setPosition({240, 66});
+    title.setScale(fitScale(title.width(), 0.47f, plateSize.x * 0.68f));
+    title.setPosition({plateAt.x, plateAt.y - plateSize.y * 0.17f});
     label(*panel_, fmt::format("Level {}", level_), 16, {240, 96}, ink);
     label(*panel_, "Add Up To 3 Boosts Per Game", 12, {240, 116}, ink);
 }

@@ -109,7 +109,7 @@ void SelectLevel::create(const SceneEvent&) {
         });
     (void)home;
     strip_ = energyDisplay(menus_.economy, view());
-    displaySpotAd(menus_.social, view(), Vec2{74, 42});  // clear of the coin counter
+    displaySpotAd(menus_.social, view(), Vec2{80, 40});
 }
 
 void SelectLevel::layButton(int i, int level, int stars, bool open) {
@@ -127,13 +127,14 @@ void SelectLevel::layButton(int i, int level, int stars, bool open) {
         auto& number =
             button.add<BitmapText>(std::string(tuunelfont), std::to_string(level), TextAlign::Center);
         number.setScale(fitScale(number.width(), 0.55f, 40));
-        number.setPosition({0, -5});
+        // The number fills the tile's window; the stars sit in the groove below it.
+        number.setPosition({0, -10});
         for (int s = 0; s < 3; ++s) {
             const bool gold = s < stars;
             picture(
                 button,
                 gold ? "image/levelSelection/theme-4/star.png" : "image/levelSelection/theme-4/starblue.png",
-                {-15.f + 15.f * static_cast<float>(s), s == 1 ? 25.f : 20.f}, Vec2{16, 16});
+                {-15.f + 15.f * static_cast<float>(s), s == 1 ? 16.f : 11.f}, Vec2{15, 15});
         }
         hideForPopIn(button);
     }

@@ -159,18 +159,22 @@ ArrowHooks Level::launcherHooks() {
                 }};
 }
 
-void Level::unlockWeaponSaws() {
-    if (place.trial) return;
-    auto& data = game.saves.gameData;
+bool unlockWeaponSaws(Stored<GameData>& data, int level) {
+    bool normalRaised = false;
     for (const WeaponUnlock& unlock : kWeaponUnlocks) {
         const std::optional<bool>& flag = (*data).*unlock.flag;
         if (!flag) {
             data.edit().*unlock.flag = false;  // created locked; the next start may raise it
-        } else if (!*flag && place.level >= unlock.from) {
+        } else if (!*flag && level >= unlock.from) {
             data.edit().*unlock.flag = true;
-            if (unlock.flag == &GameData::normalLocked) unlockedNormalSaw_ = true;
+            if (unlock.flag == &GameData::normalLocked) normalRaised = true;
         }
     }
+    return normalRaised;
+}
+
+void Level::unlockWeaponSaws() {
+    if (!place.trial) unlockedNormalSaw_ = gw::unlockWeaponSaws(game.saves.gameData, place.level);
 }
 
 void Level::listen() {

@@ -37,6 +37,13 @@ class RescueTray;
 class WeaponButtons;
 class WorldCamera;
 struct LevelOutcome;
+struct GameData;
+template <class T>
+class Stored;
+
+// The weapon saws' lock flags as a start of `level` leaves them: a missing flag is created locked,
+// a locked one is raised from its saw's level on. True when this start raised the normal saw's.
+bool unlockWeaponSaws(Stored<GameData>& flags, int level);
 
 // Where a player leaves a level for.
 enum class LevelExit { retry, selectLevel, menu };

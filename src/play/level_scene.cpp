@@ -57,8 +57,9 @@ void LevelPlay::hookScripts(ScriptHooks& hooks) {
     hooks.attempt = [this] {
         if (!level_) return std::string("null");
         Attempt& attempt = level_->attempt();
-        return fmt::format(R"({{"totalZombieScore": {}, "remainingBalloons": {}, "attempts": {}}})",
-                           attempt.totalZombieScore(), attempt.kills.left(), attempt.saws.attempts());
+        return fmt::format(
+            R"({{"totalZombieScore": {}, "remainingBalloons": {}, "attempts": {}, "shots": {}}})",
+            attempt.totalZombieScore(), attempt.kills.left(), attempt.saws.attempts(), attempt.shotsFired);
     };
 }
 

@@ -64,7 +64,7 @@ Group& levelCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks)
     }
 
     const auto state = result.state();
-    result.leaveButton({"", "image/boosts/home.png", {86, 43}, {41, 40}}, [state] {
+    result.leaveButton({"", "image/boosts/home.png", homeAt, {41, 40}}, [state] {
         state->leave({"menu", [&app = state->game.app] { app.selectLevelFlag = SelectLevelFlag::current; }});
         promoteAtHome(state->game);
     });

@@ -26,7 +26,7 @@ Group& levelFailScreen(Game& game, const LossFigures& f, const LevelHooks& hooks
     popup.text("Complete Level With Minimum Saws To Get 3 Stars!", 11, kResultAqua, {240, 244});
 
     const auto state = result.state();
-    result.leaveButton({"", "image/boosts/home.png", {86, 43}, {41, 40}}, [state] {
+    result.leaveButton({"", "image/boosts/home.png", homeAt, {41, 40}}, [state] {
         state->leave({"menu", [&app = state->game.app] { app.selectLevelFlag = SelectLevelFlag::current; }});
     });
     const bool withNext = failOffersNext(level, *game.saves.levelData);

@@ -47,22 +47,25 @@ Group& pauseScreen(Game& game, bool energyFlag, const LevelHooks& hooks) {
     popup.titlePlate({240, 82}, "image/pause/title.png", {161, 53});
     popup.title("Paused", 0.5f);
     const Ref<Group> group(popup.group());
+    // The row sits a little above the panel's middle, so that Settings below it stays on the
+    // parchment, clear of the frame.
+    constexpr float rowY = 156;
 
     // Asking leaves the pause screen open beneath the question, so these two re-arm at once.
     auto leaveOrAsk = [&game, group, hooks, energyFlag](std::string scene, bool replay) {
         if (!energyFlag) return leaveNow(game, group, hooks, scene, replay);
         popIn(onQuitGame(game, {group.get(), std::move(scene), replay}, hooks));
     };
-    popup.button({"", "image/pause/levelselect.png", {150, 160}}, popup.guard(0ms),
+    popup.button({"", "image/pause/levelselect.png", {150, rowY}}, popup.guard(0ms),
                  [leaveOrAsk] { leaveOrAsk("selectLevel", false); });
-    popup.button({"", "image/pause/replay.png", {240, 160}}, popup.guard(0ms),
+    popup.button({"", "image/pause/replay.png", {240, rowY}}, popup.guard(0ms),
                  [leaveOrAsk] { leaveOrAsk("boost", true); });
-    auto& resume = popup.button({"", "image/pause/play.png", {330, 160}}, popup.guard(std::nullopt),
+    auto& resume = popup.button({"", "image/pause/play.png", {330, rowY}}, popup.guard(std::nullopt),
                                 [&game, group, hooks] {
                                     if (group) game.popups.close(*group);
                                     resumePlay(game, hooks);
                                 });
-    popup.button({"", "image/pause/settings.png", {240, 213}, {42, 43}}, popup.guard(1000ms), [&game] {
+    popup.button({"", "image/pause/settings.png", {240, rowY + 52}, {42, 43}}, popup.guard(1000ms), [&game] {
         game.app.settingFlag = true;
         game.runtime.scenes().showOverlay("setting", {.isModal = true});
     });

@@ -25,6 +25,9 @@ inline constexpr engine::Color kResultCream = engine::Color::rgb255(255, 251, 23
 // Writing that stands on the parchment of the panel itself.
 inline constexpr engine::Color kResultInk = engine::Color::rgb255(84, 44, 14);
 inline constexpr engine::Color kResultAqua = engine::Color::rgb255(165, 255, 240);
+// Home stands at the panel's top left, beside its frame as the shop button does below, so that
+// neither hides a corner of the frame.
+inline constexpr engine::Vec2 homeAt{43, 45};
 
 // How a counter runs: every 80 ms a random step, sounding from its `soundFrom`th tick on.
 struct CounterSpec {

@@ -92,6 +92,7 @@ public:
     bool focusFlag = false;   // from the start of an aim until the next shot
     bool energyFlag = false;  // the attempt's energy point has been taken
     int maxPossibleScore = 0;
+    int shotsFired = 0;  // releases that fired a saw or a power; a dropped pull is none
     float zoomLevel = 0.55f;
 
     int totalZombieScore() const { return totalZombieScore_; }

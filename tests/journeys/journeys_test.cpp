@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gw::testing {
 namespace {
@@ -437,6 +438,21 @@ TEST_F(Journey, PowersArePaidBackWhenTheyAreNotPlayed) {
     EXPECT_EQ(game().wallet.coins(), 5000);
     EXPECT_EQ(game().wallet.energy(), 10);
     EXPECT_EQ(topPopup(), std::nullopt);
+}
+
+// Every screen and popup that the driver opens, one after the other in one run, drawn as a
+// picture: the game asks for nothing that the resource build did not ship. Level 6 suits them all,
+// the boost screen's instructions included.
+TEST_F(Journey, EveryScreenOpensAndDrawsWithShippedPicturesOnly) {
+    start();
+    const std::vector<std::string> names = session->openNames();
+    ASSERT_GT(names.size(), 50u);
+    const auto picture = (data.path() / "screen.png").string();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        play(fmt::format("open \"{}\" 6\nwait 1500\npicture {}", name, picture));
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

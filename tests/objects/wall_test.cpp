@@ -1,7 +1,9 @@
 // Walls through real contacts: glass that shatters once, knives that stop, pieces for the big saw.
 #include "objects/wall.h"
+#include "objects/build_objects.h"
 #include "support/level_fixture.h"
 #include "world/blast.h"
+#include "world/level_file.h"
 
 namespace gw::testing {
 namespace {
@@ -68,6 +70,34 @@ TEST_F(WallTest, AKnifeStopsAtAMetalWallFadesAndGoes) {
     EXPECT_EQ(engine::PhysicsWorld::bodyOf(*knife)->type(), engine::BodyType::Static);
     runFor(400ms);
     EXPECT_FALSE(knife);
+}
+
+// A platform meets saws where it is drawn, at any turn: one flying just above a turned platform's
+// raised end meets it, and one flying where an unturned platform would be, but this one is not,
+// passes.
+TEST_F(WallTest, APlatformMeetsSawsWhereItIsDrawnAtAnyTurn) {
+    struct Case {
+        float rotation, y;
+        bool meets;
+    };
+    for (const Case c : {Case{0, -36, false}, Case{31, -36, true}, Case{-31, 36, true}, Case{31, 0, true},
+                         Case{90, -30, true}, Case{90, 0, true}}) {
+        SCOPED_TRACE(fmt::format("turned {}, flying at y {}", c.rotation, c.y));
+        const auto level = LevelFile::parse(
+            fmt::format(
+                R"({{"arrow": {{"x": -374, "y": 0}}, "totalSaw": 1, "sawOrder": [1], "minimumSaw": 1, "zombie": [],
+                "platform": [{{"x": 0, "y": 0, "rotation": {}}}]}})",
+                c.rotation),
+            "level-1.txt");
+        ASSERT_TRUE(level) << level.error();
+        buildObjects(runtime().display(), *attempt, *level);
+        auto& saw = fire({-120, c.y}, {400, 0});
+        runFor(600ms);
+        EXPECT_EQ(saw.x() < 60, c.meets) << "the saw is at " << saw.x() << ", " << saw.y();
+        saw.removeSelf();
+        for (int i = world->numChildren() - 1; i >= 0; --i) world->child(i).removeSelf();
+        runFor(20ms);
+    }
 }
 
 TEST_F(WallTest, TheBigSawBreaksEveryWallButThePlatform) {

@@ -30,9 +30,9 @@ protected:
         launch();
         game().consent.decline(game());
     }
-    void startLevel(int number, int highest) {
+    void startLevel(int number, int highest, std::string_view text = kLine) {
         fs::create_directories(ownResources / "levels");
-        std::ofstream(ownResources / fmt::format("levels/level-{}.txt", number)) << kLine;
+        std::ofstream(ownResources / fmt::format("levels/level-{}.txt", number)) << text;
         game().saves.levelData.edit().level = {highest, 0, 0, 0};
         ASSERT_EQ(runtime().scriptHooks().startLevel(number), std::nullopt);
         runUntilScene("level");
@@ -52,6 +52,26 @@ TEST_F(LauncherPlayTest, AShotKillsOnItsLineSpendsOneSawAndTheLauncherComesBack)
     ASSERT_TRUE(finger.waitForGrip());
     EXPECT_EQ(level().arrow().current()->sawType(), SawKind::normal);
     EXPECT_FALSE(level().decided());
+}
+
+// The camera comes to the launcher while the finger that went down on it holds still; the pull is
+// then the finger's drag from where it went down, even one that leaves the aim box sideways.
+TEST_F(LauncherPlayTest, APullAfterTheCameraCameBackUnderTheFingerStillFires) {
+    constexpr std::string_view kTilted = R"({"arrow": {"x": -374, "y": -100, "rotation": -30},
+        "totalSaw": 3, "sawOrder": [1, 1, 1], "minimumSaw": 1, "zombie": [{"type": "normal", "x": 460, "y": -290}]})";
+    startLevel(7, 8, kTilted);
+    ASSERT_TRUE(finger.shoot({-70, 30}));
+    ASSERT_TRUE(finger.waitForGrip());  // at once: the camera is still where the saw took it
+    const auto grip = runtime().scriptHooks().launcherGrip();
+    finger.touch(engine::TouchPhase::Began, grip->holder);
+    ASSERT_TRUE(finger.waitForGrip());
+    const Vec2 to = grip->holder + Vec2{-80, 60} * grip->stagePointsPerWorldPoint;
+    for (int i = 1; i <= 10; ++i)
+        finger.touch(engine::TouchPhase::Moved,
+                     grip->holder + (to - grip->holder) * (static_cast<float>(i) / 10));
+    finger.touch(engine::TouchPhase::Ended, to);
+    EXPECT_EQ(attempt().shotsFired, 2);
+    EXPECT_EQ(attempt().saws.usedSawCount(), 2);
 }
 
 TEST_F(LauncherPlayTest, RunningOutOfSawsLosesOnceAllRests) {

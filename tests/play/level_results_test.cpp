@@ -21,7 +21,7 @@ constexpr Vec2 kMiss{-25, 65};  // steeply up, and down behind the launcher
 constexpr Vec2 kRetryButton{25, 20}, kPauseButton{65, 20};
 constexpr Vec2 kLevelSelect{150, 160}, kReplay{240, 160};
 constexpr Vec2 kQuitYes{195, 205};
-constexpr Vec2 kHome{86, 43}, kResultReplay{190, 284}, kNext{290, 284};
+constexpr Vec2 kHome{43, 45}, kResultReplay{190, 284}, kNext{290, 284};
 constexpr Vec2 kGiftOk{240, 254};
 constexpr Vec2 kAdClose{240, 238};
 constexpr Vec2 kUsePowersYes{195, 186}, kUsePowersNo{285, 186};

@@ -109,7 +109,7 @@ TEST_F(LevelPlayTest, AStartBuildsTheTrayWithTheExtraSawAndCountsTheStart) {
     EXPECT_EQ(flags.hammerLocked, false);  // from level 17 on
     EXPECT_TRUE(level().unlockedNormalSaw());
     EXPECT_EQ(runtime().scriptHooks().attempt(),
-              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
+              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3, "shots": 0})");
     EXPECT_TRUE(audio().isChannelActive(gameplayMusicChannel));
 }
 
@@ -225,11 +225,22 @@ TEST_F(LevelPlayTest, ALevelFileThatCannotBePlayedSaysWhyAndChargesNothing) {
         std::optional<std::string_view> file;
         std::vector<std::string_view> says;  // lines of the alert
     };
+    // A level that does not ship yet; once they all do, one that cannot be read stands in for it.
+    int absent = 120;
+    while (absent > 1 && fs::exists(fs::path(GRAVEWICK_ASSETS) / fmt::format("levels/level-{}.txt", absent)))
+        --absent;
+    const std::string absentName = fmt::format("levels/level-{}.txt", absent);
+    const bool allShip = fs::exists(fs::path(GRAVEWICK_ASSETS) / absentName);
+    if (allShip) fs::create_directories(ownResources / absentName);
+    const int broken = absent == 10 ? 11 : 10;
+    const std::string brokenName = fmt::format("levels/level-{}.txt", broken);
     const Case cases[] = {
-        {9, std::nullopt, {"levels/level-9.txt", "the file is missing"}},
-        {10,
+        {absent, std::nullopt,
+         allShip ? std::vector<std::string_view>{absentName}
+                 : std::vector<std::string_view>{absentName, "the file is missing"}},
+        {broken,
          R"({"arrow": {}, "totalSaw": 1, "sawOrder": [1], "minimumSaw": 1, "zombie": [{"type": "normal", "x": "left"}]})",
-         {"levels/level-10.txt", "zombie[0].x: expected a number"}},
+         {brokenName, "zombie[0].x: expected a number"}},
     };
     game().wallet.addCoins(1000);
     game().powers.price(Power::spike) = PowerPrice{.qty = 1, .price = 150};
@@ -366,7 +377,7 @@ TEST_F(LevelPlayTest, LeavingAtAnyMomentLeavesNothingForTheNextAttempt) {
     }
     play(7, 8);
     EXPECT_EQ(runtime().scriptHooks().attempt(),
-              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3})");
+              R"({"totalZombieScore": 0, "remainingBalloons": 3, "attempts": 3, "shots": 0})");
     EXPECT_EQ(record(7).totalRetry, 5);
     EXPECT_EQ(game().app.levelAttempts, 5);
     runFor(4000ms);

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWay, LevelCompleteWayOut,
     ::testing::Values(
         // The tunnel map reads the flag as it opens and sets it back.
-        WayOut{"Home", "selectLevel", Vec2{86, 43}, "menu", {"destroy"}, SelectLevelFlag::none, 7},
+        WayOut{"Home", "selectLevel", Vec2{43, 45}, "menu", {"destroy"}, SelectLevelFlag::none, 7},
         WayOut{
             "Replay", "menu", Vec2{190, 284}, "boost", {"retryTouch 1", "destroy"}, SelectLevelFlag::none, 7},
         WayOut{
@@ -168,11 +168,11 @@ TEST_F(ResultsTest, AShopTapHoldsEveryWayOutForASecond) {
     back();  // the shop goes, by the back key
     runFor(100ms);
     EXPECT_TRUE(popup.isVisible());
-    tap({86, 43});
+    tap({43, 45});
     runFor(100ms);
     EXPECT_EQ(scene(), "selectLevel") << "Home waits for the shop's second";
     runFor(1000ms);
-    tap({86, 43});
+    tap({43, 45});
     runUntilScene("menu");
     EXPECT_THAT(stack(), ElementsAre("otherGamesPopup")) << "the first Home of a run shows the other games";
 }

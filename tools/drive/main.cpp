@@ -42,6 +42,10 @@ std::variant<Arguments, int> parseArguments(int argc, char** argv) {
     cli.add_flag("--no-ads", a.options.noAds, "No ad ever loads");
     cli.add_flag("--list", a.list, "Print every name that open takes, one a line");
     cli.add_flag("--lenient", a.options.lenient, "A missing resource is not a failure");
+    cli.add_option("--picture-scale", a.options.pictureScale,
+                   "Pictures are 960 by 640 pixels times N (default 1; 2 gives 1920 by 1280)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 4));
     cli.add_option("script", a.script, "The script file")->type_name("SCRIPT");
     try {
         cli.parse(argc, argv);

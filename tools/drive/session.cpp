@@ -46,7 +46,8 @@ Expected<std::unique_ptr<Session>, std::string> Session::start(const Options& op
         log("gravewick-drive: {}", shipped.error());
 
     std::string error;
-    auto target = SoftwareTarget::create(kPictureWidth, kPictureHeight, error);
+    auto target = SoftwareTarget::create(kPictureWidth * options.pictureScale,
+                                         kPictureHeight * options.pictureScale, error);
     if (!target) return unexpected("no canvas to draw pictures on: " + error);
     return std::unique_ptr<Session>(new Session(options, std::move(directories), std::move(target),
                                                 std::move(ownData), std::move(*temporary)));

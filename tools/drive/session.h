@@ -1,7 +1,7 @@
 #pragma once
 // One headless run of the real game for a script: the game from start-up, on a virtual clock that
 // moves only as game time does (or as a script's suspend says), drawing only when asked for a
-// picture, into a 960 by 640 software canvas.
+// picture, into a software canvas of 960 by 640 pixels times the picture scale.
 #include "engine/base/expected.h"
 #include "engine/base/random.h"
 #include "engine/desktop/sdl_canvas.h"
@@ -36,6 +36,7 @@ struct Options {
     bool offline = false;
     bool noAds = false;
     bool lenient = false;  // a missing resource is no failure
+    int pictureScale = 1;  // pictures are 960 by 640 pixels times this
 };
 
 class Session {
@@ -64,7 +65,7 @@ public:
     gw::App& app() { return *app_; }
     std::optional<engine::LauncherGrip> grip() const;
     Failure pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
-    // Draws the stage at 960 by 640 into a PNG file.
+    // Draws the stage at 960 by 640 pixels times the picture scale into a PNG file.
     Failure picture(const std::filesystem::path& file);
 
 private:

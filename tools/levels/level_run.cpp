@@ -3,6 +3,9 @@
 #include "app/app.h"
 #include "core/constants.h"
 #include "core/game.h"
+#include "launcher/launcher.h"
+#include "play/level.h"
+#include "play/level_scene.h"
 #include "probe.h"
 
 #include <fmt/format.h>
@@ -17,6 +20,9 @@ using namespace std::chrono;
 
 namespace {
 constexpr milliseconds kStartPatience = 20s;
+// How long the launcher must have been back, with nothing of the shot in play, before the turn
+// counts as over: the blasts and falls that a shot's end sets off have that long to kill.
+constexpr milliseconds kTurnSettles = 1500ms;
 // What a player taps to close the covers at a level's start.
 constexpr std::string_view kGiftButton = "OK, GREAT";
 constexpr milliseconds kGiftClose = 300ms;
@@ -38,9 +44,12 @@ std::optional<std::string> shownPower(const engine::Stage& stage) {
     return std::nullopt;
 }
 
-// Every level before `level` won with three stars, and `level` the highest unlocked.
+// Every level before `level` started and won with three stars, and `level` the highest unlocked.
 void winEverythingBefore(gw::Game& game, int level) {
-    for (int done = 1; done < level; ++done) game.db.recordWin(done, 30s, 1000, 3);
+    for (int done = 1; done < level; ++done) {
+        gw::unlockWeaponSaws(game.saves.gameData, done);  // as that level's start left them
+        game.db.recordWin(done, 30s, 1000, 3);
+    }
     auto& progress = game.saves.levelData.edit();
     const int tunnel = gw::tunnelOf(level);
     for (int t = 1; t <= gw::totalEpisode; ++t)
@@ -129,7 +138,28 @@ Standing LevelRun::standing() {
     if (!json.is_object()) return {};
     return {.score = json.value("totalZombieScore", 0),
             .enemiesLeft = json.value("remainingBalloons", 0),
-            .sawsLeft = json.value("attempts", 0)};
+            .sawsLeft = json.value("attempts", 0),
+            .shots = json.value("shots", 0)};
+}
+
+bool LevelRun::awaitLauncher(milliseconds patience) {
+    const auto until = session_->runtime().scheduler().now() + patience;
+    while (!ready()) {
+        if (decided() || session_->closed() || session_->runtime().scheduler().now() >= until) return false;
+        session_->tick();
+    }
+    return true;
+}
+
+bool LevelRun::somethingMoves() {
+    gw::Level* level = session_->app().levelPlay().level();
+    return level && !level->destroyed() && level->arrow().somethingMoves();
+}
+
+bool LevelRun::holdsTapSaw() {
+    gw::Level* level = session_->app().levelPlay().level();
+    const gw::Launcher* launcher = level && !level->destroyed() ? level->arrow().current() : nullptr;
+    return launcher && launcher->sawType() == gw::SawKind::tapDown;
 }
 
 bool LevelRun::won() const {
@@ -143,10 +173,22 @@ bool LevelRun::decided() const {
            hasPopup(game, "rescueScreen1") || (hasPopup(game, "extraPower") && !ready());
 }
 
-Outcome LevelRun::settle(milliseconds patience) {
+Outcome LevelRun::settle(milliseconds patience, bool orLauncher) {
     const auto until = session_->runtime().scheduler().now() + patience;
     Outcome out;
-    while (!decided() && session_->runtime().scheduler().now() < until && !session_->closed())
+    // The launcher may be back while a saw still flies or a fuse burns, or while the last kill's
+    // win is counted down: the turn is over once it has been back, with nothing in play, a while.
+    std::optional<engine::GameTime> quietSince;
+    auto turnOver = [&] {
+        if (!orLauncher || !ready() || somethingMoves() || standing().enemiesLeft == 0) {
+            quietSince.reset();
+            return false;
+        }
+        const auto now = session_->runtime().scheduler().now();
+        if (!quietSince) quietSince = now;
+        return now - *quietSince >= kTurnSettles;
+    };
+    while (!decided() && !turnOver() && session_->runtime().scheduler().now() < until && !session_->closed())
         session_->tick();
     out.standing = standing();
     out.decided = decided();

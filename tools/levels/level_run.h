@@ -1,7 +1,8 @@
 #pragma once
 // One attempt at a shipped level, played in the real game headless: the game starts from an empty
-// documents directory, the save is made one in which every earlier level is won with three stars,
-// and the level starts as the boost screen's Play starts it, with no power chosen.
+// documents directory, the save is made the one a player leaves who started and won every earlier
+// level with three stars, and the level starts as the boost screen's Play starts it, with no
+// power chosen.
 #include "engine/base/expected.h"
 #include "engine/storage/directories.h"
 #include "script.h"
@@ -19,6 +20,7 @@ struct Standing {
     int score = 0;
     int enemiesLeft = 0;
     int sawsLeft = 0;
+    int shots = 0;  // fired, as the game counts them: a pull it dropped is none
 };
 
 struct Outcome {
@@ -42,11 +44,19 @@ public:
     // Closes what covers play at the start of a level (a free power gift, a tutorial hint) with the
     // taps a player makes, and returns them as lines of a drive script; the reason if one stays.
     engine::Expected<std::vector<std::string>, std::string> closeCovers();
-    // Runs until the attempt is decided or `patience` of game time passes with nothing moving it.
-    Outcome settle(std::chrono::milliseconds patience = std::chrono::seconds(30));
+    // Runs until the attempt is decided or `patience` of game time passes with nothing moving it;
+    // with `orLauncher`, also until the launcher takes a touch again: the turn is over.
+    Outcome settle(std::chrono::milliseconds patience = std::chrono::seconds(30), bool orLauncher = false);
     Standing standing();
     // The launcher takes a touch now.
     bool ready() const { return session_->grip().has_value(); }
+    // Runs until the launcher takes a touch; false when the attempt was decided first, or when
+    // `patience` of game time passed.
+    bool awaitLauncher(std::chrono::milliseconds patience = std::chrono::seconds(20));
+    // The launcher holds a saw that acts on a tap while it flies.
+    bool holdsTapSaw();
+    // What a shot set going is still in play: a saw, a rolling wheel, a burning fuse.
+    bool somethingMoves();
 
 private:
     LevelRun(int level, engine::TemporaryDirectory data, std::unique_ptr<drive::Session> session)

@@ -63,17 +63,20 @@ std::string checkOne(const Where& where, int level) {
     if (!script.script) return fmt::format("level {}: solution: {}", level, script.error);
     const Trial trial = playScript(level, script.script->lines);
     if (trial.failure) return fmt::format("level {}: {}", level, *trial.failure);
+    // Shots as the game counts them: a pull that it dropped is no shot.
     if (!trial.outcome.won) return fmt::format("level {}: the solution does not win", level);
     if (trial.outcome.stars != 3)
         return fmt::format("level {}: the solution wins with {} stars", level, trial.outcome.stars);
     if (level != kSkipLevel && trial.shots != file->minimumSaw)
         return fmt::format("level {}: the solution takes {} shots, par is {}", level, trial.shots,
                            file->minimumSaw);
-    // Nothing may decide a level that nobody plays.
+    // Nothing may decide a level that nobody plays. The Skip level's hint closes only by taking
+    // the Skip, which wins it: left alone, that hint stays up.
     auto idle = LevelRun::start(level);
     if (!idle) return idle.error();
-    if (auto covers = (*idle)->closeCovers(); !covers)
-        return fmt::format("level {}: {}", level, covers.error());
+    if (level != kSkipLevel)
+        if (auto covers = (*idle)->closeCovers(); !covers)
+            return fmt::format("level {}: {}", level, covers.error());
     if ((*idle)->settle(60s).decided) return fmt::format("level {}: left alone, it decides itself", level);
     return {};
 }
@@ -102,17 +105,18 @@ std::string reportOne(const Where& where, int level) {
         const Trial trial = playScript(level, script.script->lines);
         line["stars"] = trial.outcome.won ? trial.outcome.stars : 0;
         line["shots"] = trial.shots;
-        line["tolerance"] = tolerance(level, shotsOf(script.script->lines), random);
+        line["tolerance"] = tolerance(level, script.script->lines, random);
     } else {
         line["stars"] = 0;
         line["shots"] = nullptr;
         line["tolerance"] = 0;
     }
-    line["blindWins"] = blindWins(level, random);
+    const bool taps = firesTapSaws(*file);
+    line["blindWins"] = blindWins(level, taps, random);
     // Par is honest when the search finds no forgiving win in fewer shots.
     bool honest = true;
     if (file->minimumSaw > 1)
-        if (const auto shorter = solve(level, file->minimumSaw - 1, random))
+        if (const auto shorter = solve(level, {.maxShots = file->minimumSaw - 1, .taps = taps}, random))
             honest = shorter->tolerance < kForgiving;
     line["parHonest"] = honest;
     return line.dump();
@@ -122,14 +126,14 @@ std::string solveOne(const Where& where, int level) {
     const auto file = levelFile(where, level);
     if (!file) return file.error();
     engine::Random random(static_cast<std::uint64_t>(level) * 7919u);
-    const int most = std::max(1, file->totalSaw + 1);
-    const auto solution = solve(level, most, random);
-    if (!solution) return fmt::format("level {}: no three-star win found in {} shots", level, most);
+    // The search goes on for as long as the tray holds saws, a fortune's bonus saws among them.
+    const auto solution = solve(level, {.maxShots = std::nullopt, .taps = firesTapSaws(*file)}, random);
+    if (!solution) return fmt::format("level {}: no three-star win found", level);
     const auto path = solutionPath(where.root, level);
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << solutionText(level, *solution);
-    return fmt::format("level {}: {} shots (tolerance about {:.2f}) written to {}", level,
-                       solution->shots.size(), solution->tolerance, path.string());
+    return fmt::format("level {}: {} shots (tolerance about {:.2f}) written to {}", level, solution->shots,
+                       solution->tolerance, path.string());
 }
 
 Where locate() {

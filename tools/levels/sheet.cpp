@@ -44,9 +44,13 @@ std::string recordLevel(int level, const std::filesystem::path& root, const std:
         if (auto covers = run.closeCovers(); !covers) out["error"] = covers.error();
         run.session().runFor(2500ms);  // the opening pan
         if (auto failure = run.session().picture(picture)) out["error"] = *failure;
-        for (const drive::Seen& seen : drive::seenOnStage(run.session().runtime().stage()))
-            if (seen.name.starts_with("image/themes/bg_"))
-                out["background"] = {seen.visible.x, seen.visible.y, seen.visible.width, seen.visible.height};
+        // The whole background, not its part on the stage: it spans the world, which the stage
+        // shows only a part of, and world points are placed on the picture by it.
+        for (const drive::Seen& seen : drive::seenOnStage(run.session().runtime().stage())) {
+            if (!seen.name.starts_with("image/themes/bg_")) continue;
+            const engine::Rect whole = seen.object->contentBounds();
+            out["background"] = {whole.x, whole.y, whole.width, whole.height};
+        }
     }
     auto started = LevelRun::start(level);
     if (!started) {

@@ -1,5 +1,6 @@
 #include "snapshot.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -13,8 +14,6 @@ using namespace std::chrono;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr milliseconds kShotPatience = 20s;
-
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
@@ -30,22 +29,39 @@ nlohmann::json toJson(const Trial& t) {
                      {"score", o.standing.score},
                      {"left", o.standing.enemiesLeft},
                      {"saws", o.standing.sawsLeft},
-                     {"shots", t.shots}};
+                     {"shots", t.shots},
+                     {"played", t.played}};
     if (t.failure) j["failure"] = *t.failure;
     return j;
 }
 
 Trial fromJson(const nlohmann::json& j) {
     Trial t;
-    t.outcome = {
-        .decided = j.value("decided", false),
-        .won = j.value("won", false),
-        .stars = j.value("stars", 0),
-        .standing = {
-            .score = j.value("score", 0), .enemiesLeft = j.value("left", 0), .sawsLeft = j.value("saws", 0)}};
+    t.outcome = {.decided = j.value("decided", false),
+                 .won = j.value("won", false),
+                 .stars = j.value("stars", 0),
+                 .standing = {.score = j.value("score", 0),
+                              .enemiesLeft = j.value("left", 0),
+                              .sawsLeft = j.value("saws", 0),
+                              .shots = j.value("shots", 0)}};
     t.shots = j.value("shots", 0);
+    t.played = j.value("played", std::vector<std::string>{});
     if (j.contains("failure")) t.failure = j["failure"].get<std::string>();
     return t;
+}
+
+// How the attempt stands once it is decided, or once the launcher is back with enemies left: no
+// shot follows, and a level left alone decides nothing, so the trial is over.
+void settleInto(LevelRun& run, Trial& trial) {
+    trial.outcome = run.settle(std::chrono::seconds(30), true);
+    trial.shots = trial.outcome.standing.shots;
+}
+// A shot whose finger the launcher let go of because the attempt was being decided under it is
+// that decision; any other is a failure to play.
+Trial failedShot(LevelRun& run, Trial trial, std::string failure) {
+    settleInto(run, trial);
+    if (!trial.outcome.decided) trial.failure = std::move(failure);
+    return trial;
 }
 }  // namespace
 
@@ -66,23 +82,31 @@ void SavedFiles::restore() const {
     }
 }
 
-Snapshot::Snapshot(int level) {
+Snapshot::Snapshot(int level, const std::optional<std::vector<drive::Line>>& covers) {
     auto started = LevelRun::start(level);
     if (!started) {
         failure_ = started.error();
         return;
     }
     run_ = std::move(*started);
-    auto covers = run_->closeCovers();
-    if (!covers) {
-        failure_ = covers.error();
-        return;
+    if (covers) {
+        if (auto failure = run_->play(*covers)) {
+            failure_ = *failure;
+            return;
+        }
+        for (const drive::Line& line : *covers) covers_.push_back(line.text);
+    } else {
+        auto closed = run_->closeCovers();
+        if (!closed) {
+            failure_ = closed.error();
+            return;
+        }
+        covers_ = std::move(*closed);
     }
-    covers_ = std::move(*covers);
     saved_.emplace(run_->dataDir());
 }
 
-Trial Snapshot::play(const std::vector<Shot>& shots, const std::vector<int>& waits) {
+Trial Snapshot::inCopy(const std::function<Trial(LevelRun&)>& body) {
     Trial trial;
     if (failure_) {
         trial.failure = failure_;
@@ -95,7 +119,7 @@ Trial Snapshot::play(const std::vector<Shot>& shots, const std::vector<int>& wai
         return trial;
     }
     std::fflush(nullptr);
-    const pid_t pid = fork();
+    const pid_t pid = ::fork();
     if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
@@ -104,7 +128,7 @@ Trial Snapshot::play(const std::vector<Shot>& shots, const std::vector<int>& wai
     }
     if (pid == 0) {
         close(fds[0]);
-        const std::string out = toJson(playHere(shots, waits)).dump();
+        const std::string out = toJson(body(*run_)).dump();
         for (std::size_t sent = 0; sent < out.size();) {
             const ssize_t n = write(fds[1], out.data() + sent, out.size() - sent);
             if (n <= 0) break;
@@ -131,28 +155,72 @@ Trial Snapshot::play(const std::vector<Shot>& shots, const std::vector<int>& wai
     return trial;
 }
 
-Trial Snapshot::playHere(const std::vector<Shot>& shots, const std::vector<int>& waits) {
-    Trial trial;
-    LevelRun& r = *run_;
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        // The shot goes when the launcher is back, unless the attempt was decided meanwhile.
-        const auto until = r.session().runtime().scheduler().now() + kShotPatience;
-        while (!r.ready()) {
-            const Outcome now = r.settle(1ms);
-            if (now.decided || r.session().runtime().scheduler().now() >= until) {
-                trial.outcome = r.settle(0ms);
+Trial Snapshot::play(const std::vector<Move>& moves) {
+    return inCopy([&moves](LevelRun& r) {
+        Trial trial;
+        drive::Session& session = r.session();
+        auto now = [&session] { return session.runtime().scheduler().now(); };
+        auto lastLineEnded = now();
+        for (const Move& move : moves) {
+            // The shot goes when the launcher is back, unless the attempt was decided meanwhile.
+            if (!r.awaitLauncher()) break;
+            const bool tapSaw = r.holdsTapSaw();
+            if (move.wait > 0) {
+                session.runFor(milliseconds(move.wait));
+                // What flies on may decide the attempt meanwhile.
+                if (!r.awaitLauncher()) break;
+                // Written as the wait from the line before, which also covers the launcher's return.
+                trial.played.push_back(lineOf(drive::Wait{
+                    static_cast<int>(duration_cast<milliseconds>(now() - lastLineEnded).count())}));
+            }
+            const drive::Shoot shoot{move.pull.dx, move.pull.dy};
+            if (auto failure = session.run(shoot)) return failedShot(r, std::move(trial), *failure);
+            trial.played.push_back(lineOf(shoot));
+            if (move.tap && tapSaw) {
+                const drive::Wait flight{*move.tap};
+                const drive::TapAt tap{kFlightTap.x, kFlightTap.y};
+                session.run(flight);
+                session.run(tap);
+                trial.played.push_back(lineOf(flight));
+                trial.played.push_back(lineOf(tap));
+            }
+            lastLineEnded = now();
+        }
+        settleInto(r, trial);
+        return trial;
+    });
+}
+
+Trial Snapshot::replay(const std::vector<Step>& steps) {
+    return inCopy([&steps](LevelRun& r) {
+        Trial trial;
+        for (const Step& step : steps) {
+            if (std::holds_alternative<drive::Shoot>(step.command)) {
+                if (!r.awaitLauncher()) break;
+                if (step.afterReady > 0) {
+                    r.session().runFor(milliseconds(step.afterReady));
+                    if (!r.awaitLauncher()) break;
+                }
+            }
+            if (auto failure = r.session().run(step.command)) {
+                if (std::holds_alternative<drive::Shoot>(step.command))
+                    return failedShot(r, std::move(trial), *failure);
+                trial.failure = *failure;
                 return trial;
             }
         }
-        if (i < waits.size() && waits[i] > 0) r.session().runFor(milliseconds(waits[i]));
-        if (auto failure = r.session().run(drive::Shoot{shots[i].dx, shots[i].dy})) {
-            trial.failure = *failure;
-            return trial;
-        }
-        ++trial.shots;
-    }
-    trial.outcome = r.settle();
-    return trial;
+        settleInto(r, trial);
+        return trial;
+    });
+}
+
+std::string lineOf(const drive::Command& command) {
+    if (const auto* wait = std::get_if<drive::Wait>(&command)) return fmt::format("wait {}", wait->ms);
+    if (const auto* tap = std::get_if<drive::TapAt>(&command))
+        return fmt::format("tap {:g} {:g}", tap->x, tap->y);
+    if (const auto* shoot = std::get_if<drive::Shoot>(&command))
+        return fmt::format("shoot {:.2f} {:.2f}", shoot->dx, shoot->dy);
+    return "# a line that this tool does not write";
 }
 
 }  // namespace levels

@@ -1,15 +1,20 @@
 // Checks what the resource build made: the game's seven bitmap fonts in both sizes, the price
-// table for every level, and a picture for every entry of the size index.
+// table for every level, a picture for every entry of the size index, and one for every picture
+// path that the game's code names.
 #include "engine/display/bitmap_font.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -78,6 +83,40 @@ TEST(ShippedAssets, EveryIndexedPictureExists) {
         EXPECT_GT(size[0].get<double>(), 0) << path;
         EXPECT_GT(size[1].get<double>(), 0) << path;
     }
+}
+
+// Every whole picture path written in the code is shipped. A path built from a pattern
+// ("image/themes/bg_{}.png") needs at least one shipped picture that fits it; a bare file name is
+// joined to its folder in the code, and is met there in its whole form.
+TEST(ShippedAssets, EveryPicturePathInTheCodeIsShipped) {
+    std::set<std::string> shipped;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets))
+        if (entry.path().extension() == ".png")
+            shipped.insert(entry.path().lexically_relative(kAssets).string());
+    const std::regex literal(R"re("([^"\n]+/[^"\n]*\.png)")re");
+    const std::regex field(R"(\\\{[^}]*\\\})");
+    int named = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GRAVEWICK_SOURCE_DIR) / "src")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readFile(entry.path());
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), literal); m != std::sregex_iterator();
+             ++m) {
+            const std::string path = (*m)[1];
+            if (path.find("://") != std::string::npos) continue;
+            ++named;
+            if (path.find('{') == std::string::npos) {
+                EXPECT_TRUE(shipped.contains(path)) << path << " in " << entry.path().filename();
+                continue;
+            }
+            const std::string escaped =
+                std::regex_replace(path, std::regex(R"([.^$|()\[\]*+?\\{}])"), R"(\$&)");
+            const std::regex pattern(std::regex_replace(escaped, field, "[^/]+"));
+            EXPECT_TRUE(std::any_of(shipped.begin(), shipped.end(),
+                                    [&](const std::string& p) { return std::regex_match(p, pattern); }))
+                << path << " in " << entry.path().filename();
+        }
+    }
+    EXPECT_GT(named, 400);
 }
 
 }  // namespace

@@ -115,6 +115,26 @@ TEST_F(Drive, ACommandThatFailsExitsOneNamingItsLine) {
     }
 }
 
+// `shoot` returns as the finger lets go, so that a wait and a tap after it land while the saw
+// flies: a saw that drops on a tap falls on the zombie below its flight, which it passes otherwise.
+TEST_F(Drive, ATapAfterAShotLandsWhileTheSawFlies) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "levels");
+    std::ofstream(assets / "levels/level-1.txt")
+        << R"({"arrow": {"x": -374, "y": -55, "rotation": 0}, "totalSaw": 2, "sawOrder": [4, 4],
+        "minimumSaw": 1, "zombie": [{"type": "normal", "x": 70, "y": 150}, {"type": "normal", "x": 460, "y": -290}]})";
+    auto zombiesLeft = [&](const std::string& inFlight) {
+        const Outcome r = drive("until \"menu\"\nlevel 1\nwait 2100\ntap 240 300\nshoot -93 66\nwait 750\n" +
+                                    inFlight + "wait 3000\nstate\n",
+                                "--assets " + assets.string());
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto state = nlohmann::json::parse(r.out, nullptr, false);
+        return state.is_object() ? state["attempt"]["remainingBalloons"].get<int>() : -1;
+    };
+    EXPECT_EQ(zombiesLeft(""), 2);
+    EXPECT_EQ(zombiesLeft("tap 240 90\n"), 1);
+}
+
 TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
     // The privacy intro's button, in one flat colour that nothing else on the screen has.
     const fs::path assets = dir / "assets";
