@@ -17,7 +17,6 @@ namespace {
 constexpr auto kButtonDelay = 200ms;  // between a tap on these screens and what it does
 constexpr std::string_view kRegular = "fonts/Roboto-Regular";
 constexpr std::string_view kMedium = "fonts/Roboto-Medium";
-constexpr Color kPaper = Color::rgb255(250, 241, 222);
 constexpr Color kInk = Color::rgb255(40, 34, 30);
 constexpr Color kLinkBlue = Color::rgb255(24, 92, 200);
 constexpr Vec2 kCover{1000, 1000};
@@ -149,10 +148,7 @@ void ConsentFlow::personalizeYourExperience(Game& game) {
 Group& ConsentFlow::PersonalizeAdNotification(Game& game) {
     Popup terms(game, "PersonalizeAdNotification", page_ ? *page_ : game.popups.layer());
     terms.backdrop(1, kCover);
-    auto& paper = terms.group().add<Rectangle>(520.f, 400.f);
-    paper.setPosition({240, 160});
-    paper.setFillColor(kPaper);
-    swallowInput(paper);
+    swallowInput(terms.picture("images/GDPRTerms/page.png", {240, 160}, Vec2{520, 400}));
     terms.text("Personalized Your Experience", 24, kInk, {240, 34}, kMedium);
     terms.text(std::string(kManageText), 11, kInk, {240, 94}, kRegular, 430);
 

@@ -145,6 +145,47 @@ void SdlCanvas::popClip() {
     applyClip();
 }
 
+SdlCanvas::~SdlCanvas() {
+    for (SDL_Texture* t : layers_) SDL_DestroyTexture(t);
+}
+
+bool SdlCanvas::beginLayer() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (layerDepth_ < layers_.size()) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(layers_[layerDepth_], nullptr, nullptr, &tw, &th);
+        if (tw != w || th != h) {
+            SDL_DestroyTexture(layers_[layerDepth_]);
+            layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(layerDepth_), layers_.end());
+        }
+    }
+    if (layerDepth_ == layers_.size()) {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) return false;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        layers_.push_back(t);
+    }
+    if (SDL_SetRenderTarget(renderer_, layers_[layerDepth_]) != 0) return false;
+    ++layerDepth_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    applyClip();
+    return true;
+}
+
+void SdlCanvas::endLayer(float alpha) {
+    if (layerDepth_ == 0) return;
+    SDL_Texture* layer = layers_[--layerDepth_];
+    SDL_SetRenderTarget(renderer_, layerDepth_ > 0 ? layers_[layerDepth_ - 1] : nullptr);
+    applyClip();
+    SDL_SetTextureAlphaMod(layer, toSdl({1, 1, 1, alpha}).a);
+    SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+}
+
 void SdlCanvas::applyClip() {
     if (clips_.empty() || clippedAway()) {
         SDL_RenderSetClipRect(renderer_, nullptr);  // an empty clip draws nothing: see clippedAway()

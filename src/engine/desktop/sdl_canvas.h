@@ -14,6 +14,9 @@ namespace engine {
 class SdlCanvas final : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, SdlResources& resources);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
 
     // Starts a frame: the whole output cleared to `background`, no clip.
     void begin(Color background);
@@ -30,6 +33,8 @@ public:
                   Color color) override;
     void pushClip(Rect localRect, const Affine& toOutput) override;
     void popClip() override;
+    bool beginLayer() override;
+    void endLayer(float alpha) override;
 
 private:
     // Draws a textured quad: `dest` in local points, texture coordinates from 0 to 1.
@@ -40,6 +45,9 @@ private:
     SDL_Renderer* renderer_;
     SdlResources& resources_;
     std::vector<SDL_Rect> clips_;
+    // Layer textures by depth, kept between frames; those below layerDepth_ are being drawn into.
+    std::vector<SDL_Texture*> layers_;
+    std::size_t layerDepth_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

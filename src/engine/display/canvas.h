@@ -84,6 +84,11 @@ public:
     // Clips to a local rectangle (intersected with the current clip) until the matching popClip.
     virtual void pushClip(Rect localRect, const Affine& toOutput) = 0;
     virtual void popClip() = 0;
+    // Draws what follows, until the matching endLayer, into a clear layer of the output's size that
+    // endLayer then lays over the output at `alpha` as one piece. False when the canvas has no
+    // layers; the caller then draws straight onto the output and calls no endLayer.
+    virtual bool beginLayer() { return false; }
+    virtual void endLayer(float alpha) { (void)alpha; }
 };
 
 // Draws nothing: for headless runs that take no picture.

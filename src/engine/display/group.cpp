@@ -109,9 +109,11 @@ bool Group::hitTest(Vec2 localPoint) const {
 }
 
 void Group::draw(Canvas& canvas, const Affine& toOutput, float alpha) const {
+    const bool layer = flattened_ && alpha < 1 && canvas.beginLayer();
     if (clip_) canvas.pushClip(*clip_, toOutput);
-    for (const auto& c : children_) c->render(canvas, toOutput, alpha);
+    for (const auto& c : children_) c->render(canvas, toOutput, layer ? 1 : alpha);
     if (clip_) canvas.popClip();
+    if (layer) canvas.endLayer(alpha);
 }
 
 namespace {

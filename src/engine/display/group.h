@@ -41,6 +41,9 @@ public:
     // the group left unclipped, when the picture cannot be read.
     bool setMask(std::string_view picture, Vec2 scale = {1, 1}, Vec2 centre = {});
     const std::optional<Rect>& clip() const { return clip_; }
+    // A flattened group that is drawn partly transparent fades as one piece: where its children
+    // overlap, the lower ones do not show through the upper ones.
+    void setFlattened(bool flattened) { flattened_ = flattened; }
 
     Vec2 size() const override;
     void setSize(Vec2) override {}                 // a group's size follows its children
@@ -59,6 +62,7 @@ private:
 
     std::vector<std::unique_ptr<DisplayObject>> children_;
     std::optional<Rect> clip_;
+    bool flattened_ = false;
 };
 
 // Every object under a stage point, front to back: children before their group, the topmost

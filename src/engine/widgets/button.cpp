@@ -14,6 +14,7 @@ constexpr Vec2 kLabelMargin{20, 12};
 
 Button::Button(DisplayContext& context, ButtonStyle style) : Group(context), style_(std::move(style)) {
     setHandlesInput(true);
+    setFlattened(true);  // a faded button fades whole: its label's outline stays behind its letters
     if (style_.size == Vec2{} && style_.defaultFile.empty()) {
         const TextLayout l = context.resources.layoutText({style_.font, style_.fontSize}, style_.label, 0);
         style_.size = l.size + kLabelMargin;

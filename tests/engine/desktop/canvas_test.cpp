@@ -127,5 +127,21 @@ TEST_F(CanvasFixture, ClipsNestAndAnEmptyClipDrawsNothing) {
     EXPECT_EQ(at(60, 60), (std::array{0, 0, 255, 255})) << "every clip popped";
 }
 
+TEST_F(CanvasFixture, ALayerFadesAsOnePieceInsideTheClip) {
+    const std::vector<Vec2> under{{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    const std::vector<Vec2> over{{20, 0}, {60, 0}, {60, 40}, {20, 40}};
+    canvas->pushClip({0, 0, 50, 64}, identity);
+    ASSERT_TRUE(canvas->beginLayer());
+    canvas->fillPolygon(under, identity, {1, 0, 0, 1});
+    canvas->fillPolygon(over, identity, {1, 1, 1, 1});
+    canvas->endLayer(0.5f);
+    canvas->popClip();
+    EXPECT_EQ(at(10, 20), (std::array{128, 0, 0, 255}));
+    EXPECT_EQ(at(30, 20), (std::array{128, 128, 128, 255})) << "the lower square does not show through";
+    EXPECT_EQ(at(55, 20), kBlackPixel) << "the clip holds inside the layer";
+    canvas->fillPolygon(under, identity, {0, 0, 1, 1});
+    EXPECT_EQ(at(10, 20), (std::array{0, 0, 255, 255})) << "drawing goes to the output again";
+}
+
 }  // namespace
 }  // namespace engine
