@@ -7,6 +7,7 @@
 #include "save_check.h"
 #include "script.h"
 #include "session.h"
+#include "way_home.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -91,7 +92,8 @@ void say(int fd, const std::string& line) {
         }
         const auto text = readText(options.solutions / fmt::format("level-{}.txt", level));
         const auto script = text ? drive::parseScript(*text) : drive::ParseResult{};
-        bool played = !s.run(drive::Level{level});
+        // From the map, as a player starts a level: no earlier result may still be showing.
+        bool played = wayHome(s) && !s.run(drive::Level{level});
         if (played && script.script)
             for (const drive::Line& line : script.script->lines)
                 if (s.run(line.command)) {

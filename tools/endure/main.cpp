@@ -1,12 +1,17 @@
 // gravewick-endure: proves that the game keeps the player's progress whatever happens to it. `kill`
 // stops the real game with SIGKILL at random moments of play and checks the saves after each stop;
-// `diskfull` fills the disk under it at each file operation in turn.
+// `diskfull` fills the disk under it at each file operation in turn; `monkey` plays at random for
+// hours from saves at several stages and looks for negative balances and dead ends.
 #include "disk_full.h"
 #include "engine/storage/directories.h"
 #include "kill_rounds.h"
+#include "monkey_rounds.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <regex>
@@ -43,6 +48,11 @@ int main(int argc, char** argv) {
     auto* fullCmd =
         cli.add_subcommand("diskfull", "Fill the disk at each file operation in turn and check the saves");
     fullCmd->add_option("-j,--jobs", full.jobs, "Rounds at once (default 1)")->check(CLI::PositiveNumber);
+    endure::MonkeyOptions monkey;
+    auto* monkeyCmd = cli.add_subcommand("monkey", "Play at random for hours from saves at several stages");
+    monkeyCmd->add_option("--hours", monkey.hours, "Game time in all (default 100)")
+        ->check(CLI::PositiveNumber);
+    monkeyCmd->add_option("--seed", monkey.seed, "Seeds the play (default 1)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -50,6 +60,17 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "gravewick-endure: %s (try --help)\n", e.what());
         return 2;
+    }
+    if (*monkeyCmd) {
+        // The game's console lines would drown the report.
+        if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, STDERR_FILENO);
+        const endure::MonkeyReport report = endure::monkeyRounds(monkey);
+        std::printf(
+            "%.1f hours of random play in %d stretches from %zu stages; the longest way home took %d "
+            "steps; %zu faults\n",
+            report.hours, report.stretches, monkey.stages.size(), report.wayHomeSteps, report.faults.size());
+        for (const std::string& fault : report.faults) std::printf("%s\n", fault.c_str());
+        return report.faults.empty() ? 0 : 1;
     }
     kill.solutions = std::filesystem::path(root) / "tests" / "solutions";
     kill.levels = solvedLevels(kill.solutions);

@@ -7,6 +7,7 @@
 #include "play/level.h"
 #include "play/level_scene.h"
 #include "probe.h"
+#include "progress.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -44,17 +45,6 @@ std::optional<std::string> shownPower(const engine::Stage& stage) {
     return std::nullopt;
 }
 
-// Every level before `level` started and won with three stars, and `level` the highest unlocked.
-void winEverythingBefore(gw::Game& game, int level) {
-    for (int done = 1; done < level; ++done) {
-        gw::unlockWeaponSaws(game.saves.gameData, done);  // as that level's start left them
-        game.db.recordWin(done, 30s, 1000, 3);
-    }
-    auto& progress = game.saves.levelData.edit();
-    const int tunnel = gw::tunnelOf(level);
-    for (int t = 1; t <= gw::totalEpisode; ++t)
-        progress.tunnel(t) = t < tunnel ? t * gw::totalLevelPerEdpi : t == tunnel ? level : 0;
-}
 }  // namespace
 
 engine::Expected<std::unique_ptr<LevelRun>, std::string> LevelRun::start(int level, std::uint64_t seed) {
@@ -76,7 +66,7 @@ engine::Expected<std::unique_ptr<LevelRun>, std::string> LevelRun::start(int lev
             return engine::unexpected(std::string("the tunnel map never opened"));
         s.tick();
     }
-    winEverythingBefore(game, level);
+    drive::winLevelsBefore(game, level);
     s.tick();  // the save is written at the tick's end, as play would have left it
     if (auto failure = s.run(drive::Level{level}))
         return engine::unexpected(fmt::format("level {}: {}", level, *failure));

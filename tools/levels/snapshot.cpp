@@ -56,6 +56,13 @@ void settleInto(LevelRun& run, Trial& trial) {
     trial.outcome = run.settle(std::chrono::seconds(30), true);
     trial.shots = trial.outcome.standing.shots;
 }
+// A shot whose finger the launcher let go of because the attempt was being decided under it is
+// that decision; any other is a failure to play.
+Trial failedShot(LevelRun& run, Trial trial, std::string failure) {
+    settleInto(run, trial);
+    if (!trial.outcome.decided) trial.failure = std::move(failure);
+    return trial;
+}
 }  // namespace
 
 SavedFiles::SavedFiles(fs::path dir) : dir_(std::move(dir)) {
@@ -160,15 +167,14 @@ Trial Snapshot::play(const std::vector<Move>& moves) {
             const bool tapSaw = r.holdsTapSaw();
             if (move.wait > 0) {
                 session.runFor(milliseconds(move.wait));
+                // What flies on may decide the attempt meanwhile.
+                if (!r.awaitLauncher()) break;
                 // Written as the wait from the line before, which also covers the launcher's return.
                 trial.played.push_back(lineOf(drive::Wait{
                     static_cast<int>(duration_cast<milliseconds>(now() - lastLineEnded).count())}));
             }
             const drive::Shoot shoot{move.pull.dx, move.pull.dy};
-            if (auto failure = session.run(shoot)) {
-                trial.failure = *failure;
-                return trial;
-            }
+            if (auto failure = session.run(shoot)) return failedShot(r, std::move(trial), *failure);
             trial.played.push_back(lineOf(shoot));
             if (move.tap && tapSaw) {
                 const drive::Wait flight{*move.tap};
@@ -191,9 +197,14 @@ Trial Snapshot::replay(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             if (std::holds_alternative<drive::Shoot>(step.command)) {
                 if (!r.awaitLauncher()) break;
-                if (step.afterReady > 0) r.session().runFor(milliseconds(step.afterReady));
+                if (step.afterReady > 0) {
+                    r.session().runFor(milliseconds(step.afterReady));
+                    if (!r.awaitLauncher()) break;
+                }
             }
             if (auto failure = r.session().run(step.command)) {
+                if (std::holds_alternative<drive::Shoot>(step.command))
+                    return failedShot(r, std::move(trial), *failure);
                 trial.failure = *failure;
                 return trial;
             }
