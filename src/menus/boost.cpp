@@ -164,6 +164,7 @@ void Boost::layTile(Power power, float x) {
     }
     markTile(power, false);
     if (power == Power::skip && level_ == totalLevel) {
+        group.setFlattened(true);
         group.setAlpha(0.5f);  // nothing to skip to after the last level
         return;
     }
