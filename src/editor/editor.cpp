@@ -14,7 +14,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/picker_wheel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -456,9 +455,8 @@ void CreateLevel::showRing(std::size_t index) {
 
 void CreateLevel::showDottedCircle(std::size_t index) {
     const Rect bounds = views_.at(index)->localBounds();
-    // Round whatever the piece's shape: a ring stretched to a long wall's bounds would wobble as it spins.
-    const float across = std::max(bounds.width, bounds.height) + kRingMargin;
-    auto& circle = pieces_->add<Image>("dottedcircle.png", Vec2{across, across});
+    auto& circle = pieces_->add<Image>("dottedcircle.png",
+                                       Vec2{bounds.width + kRingMargin, bounds.height + kRingMargin});
     circle.setPosition(pieceAnchor(editor_.document.pieces[index]));
     circle.setRotation(5);
     circle.every(10ms, [&circle] { circle.setRotation(circle.rotation() + 5); });
