@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "engine/base/random.h"
 #include "engine/storage/directories.h"
+#include "results.h"
 #include "save_check.h"
 #include "script.h"
 #include "session.h"
@@ -35,20 +36,6 @@ constexpr milliseconds kLevelPatience = 40s;  // game time for a solution's atte
 constexpr int kLongestPlay = 2500;            // real milliseconds of play before the kill, at most
 constexpr double kStartingShare = 0.2;        // rounds killed at a random moment of the start-up
 constexpr int kStartWindow = 250;             // real milliseconds that a start-up takes, about
-
-bool hasPopup(const gw::Game& game, std::string_view name) {
-    const auto names = game.popups.names();
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-bool won(const gw::Game& game) {
-    return hasPopup(game, "levelCompScreen") || hasPopup(game, "gameCompScreen");
-}
-
-bool decided(const gw::Game& game) {
-    return won(game) || hasPopup(game, "levelFailScreen") || hasPopup(game, "rescueScreen") ||
-           hasPopup(game, "rescueScreen1");
-}
 
 void say(int fd, const std::string& line) {
     // One write per line: the pipe keeps lines whole, and the kill may come at any moment after.
@@ -102,8 +89,8 @@ void say(int fd, const std::string& line) {
                 }
         if (played) {
             const auto until = s.runtime().scheduler().now() + kLevelPatience;
-            while (!decided(game) && s.runtime().scheduler().now() < until) s.tick();
-            if (won(game)) say(out, fmt::format("won {}\n", level));
+            while (!drive::showsResult(game) && s.runtime().scheduler().now() < until) s.tick();
+            if (drive::showsWin(game)) say(out, fmt::format("won {}\n", level));
         }
         s.run(drive::Monkey{random.uniformInt(500, 6000)});
     }

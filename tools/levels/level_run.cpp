@@ -8,6 +8,7 @@
 #include "play/level_scene.h"
 #include "probe.h"
 #include "progress.h"
+#include "results.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -32,10 +33,7 @@ constexpr engine::Vec2 kHintTap{240, 300};    // on the hint's backdrop, clear o
 constexpr std::array<std::string_view, 3> kHintPowers = {"image/power/fish.png", "image/power/big-saw.png",
                                                          "image/power/skip.png"};
 
-bool hasPopup(const gw::Game& game, std::string_view name) {
-    const auto names = game.popups.names();
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+using drive::hasPopup;
 
 // The picture of the power that a power's hint offers, when one is shown.
 std::optional<std::string> shownPower(const engine::Stage& stage) {
@@ -154,13 +152,12 @@ bool LevelRun::holdsTapSaw() {
 
 bool LevelRun::won() const {
     const gw::Game& game = session_->app().game();
-    return hasPopup(game, "levelCompScreen") || hasPopup(game, "gameCompScreen");
+    return drive::showsWin(game);
 }
 
 bool LevelRun::decided() const {
     const gw::Game& game = session_->app().game();
-    return won() || hasPopup(game, "levelFailScreen") || hasPopup(game, "rescueScreen") ||
-           hasPopup(game, "rescueScreen1") || (hasPopup(game, "extraPower") && !ready());
+    return drive::showsResult(game) || (hasPopup(game, "extraPower") && !ready());
 }
 
 Outcome LevelRun::settle(milliseconds patience, bool orLauncher) {
