@@ -2,9 +2,11 @@
 //
 //   play_bench levels ROOT [N...]   plays each shipped level's recorded solution (ROOT holds
 //                                   tests/solutions) and times every tick: the cost of a tick
-//                                   against the game time it stands for, the tick that builds the
-//                                   level, and the worst tick of the level with the most kills in
-//                                   one second, a blast's, with the win's saving that follows it
+//                                   against the game time it stands for (the median level's, and
+//                                   the busiest's, with the most on its stage), the tick that builds
+//                                   the level and the frame that first shows it, and the worst tick
+//                                   of the level with the most kills in one second, a blast's, with
+//                                   the win's saving that follows it
 //   play_bench save DIR [LEVEL]     leaves in DIR the save of a player who answered the consent
 //                                   screens and won every level before LEVEL (91: the four tunnels
 //                                   open), written by the game's own storage
@@ -23,7 +25,9 @@
 #include "session.h"
 
 #include "engine/runtime/runtime.h"
+#include "engine/display/group.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/scenes/stage.h"
 #include "engine/runtime/script_hooks.h"
 #include "engine/time/scheduler.h"
 
@@ -101,11 +105,20 @@ void figure(const char* name, double value) {
 
 struct LevelTimes {
     int level = 0;
-    double buildMs = 0;  // the longest tick, with its frame, while the level was entered
+    double buildMs = 0;       // the longest tick while the level was entered
+    double firstFrameMs = 0;  // and the longest frame, which decodes the pictures it is the first to draw
     double playSeconds = 0, gameSeconds = 0;  // the ticks of the solution, in real and game time
     double worstTickMs = 0;
     int killsInOneSecond = 0;
+    int objects = 0;  // on the stage once the level is in
 };
+
+int objectsIn(const engine::DisplayObject& object) {
+    int n = 1;
+    if (const auto* group = dynamic_cast<const engine::Group*>(&object))
+        for (int i = 0; i < group->numChildren(); ++i) n += objectsIn(group->child(i));
+    return n;
+}
 
 // The recorded solution of a level, which follows `level N`; nothing when it has none.
 std::optional<drive::Script> solution(const fs::path& root, int level) {
@@ -139,7 +152,8 @@ std::optional<LevelTimes> timeLevel(const fs::path& root, int level) {
     Clock::time_point from = Clock::now();
     s.watchTick = [&] {
         // While the level is entered, each tick's frame is drawn as the window would draw it,
-        // so that building it includes decoding its pictures.
+        // and timed apart: the first to show a picture decodes it.
+        const double tickMs = duration<double, std::milli>(Clock::now() - from).count();
         if (!playing) s.draw();
         const double ms = duration<double, std::milli>(Clock::now() - from).count();
         if (playing) {
@@ -148,13 +162,15 @@ std::optional<LevelTimes> timeLevel(const fs::path& root, int level) {
             times.worstTickMs = std::max(times.worstTickMs, ms);
             left.push_back(enemiesLeft(s));  // outside the timed part
         } else {
-            times.buildMs = std::max(times.buildMs, ms);
+            times.buildMs = std::max(times.buildMs, tickMs);
+            times.firstFrameMs = std::max(times.firstFrameMs, ms - tickMs);
         }
         from = Clock::now();
     };
     from = Clock::now();
     if (auto failure = s.run(drive::Level{level})) fail(fmt::format("level {}: {}", level, *failure));
     playing = true;
+    times.objects = objectsIn(s.runtime().stage().root());
     for (const drive::Line& line : script->lines)
         if (auto failure = s.run(line.command))
             fail(fmt::format("level {}, line {}: {}", level, line.number, *failure));
@@ -178,35 +194,44 @@ int levels(const fs::path& root, std::vector<int> chosen) {
     for (int n : chosen)
         if (auto times = timeLevel(root, n)) {
             all.push_back(*times);
-            std::printf("level %3d: a tick costs 1/%.0f of its time, worst %.2f ms, built in %.2f ms, "
-                        "%d kills in one second\n",
-                        n, times->gameSeconds / times->playSeconds, times->worstTickMs, times->buildMs,
-                        times->killsInOneSecond);
+            std::printf("level %3d: %d objects, a tick costs 1/%.0f of its time, worst %.2f ms, built in %.2f ms, "
+                        "first frame %.2f ms, %d kills in one second\n",
+                        n, times->objects, times->gameSeconds / times->playSeconds, times->worstTickMs,
+                        times->buildMs, times->firstFrameMs, times->killsInOneSecond);
             std::fflush(stdout);
         }
     if (all.empty()) fail("no level has a recorded solution");
     std::vector<double> speeds;
     for (const LevelTimes& t : all) speeds.push_back(t.gameSeconds / t.playSeconds);
-    const auto busiest = std::min_element(all.begin(), all.end(), [](const LevelTimes& a, const LevelTimes& b) {
-        return a.gameSeconds / a.playSeconds < b.gameSeconds / b.playSeconds;
-    });
+    // The busiest level is the one with the most on its stage.
+    const auto busiest = std::max_element(all.begin(), all.end(),
+                                          [](const LevelTimes& a, const LevelTimes& b) { return a.objects < b.objects; });
     const auto blast = std::max_element(all.begin(), all.end(), [](const LevelTimes& a, const LevelTimes& b) {
         return a.killsInOneSecond < b.killsInOneSecond;
     });
     const auto build = std::max_element(all.begin(), all.end(),
                                         [](const LevelTimes& a, const LevelTimes& b) { return a.buildMs < b.buildMs; });
-    std::printf("%zu levels: the median level's tick costs 1/%.0f of its time; the busiest, level %d, 1/%.0f\n",
-                all.size(), median(speeds), busiest->level, busiest->gameSeconds / busiest->playSeconds);
+    const auto frame = std::max_element(all.begin(), all.end(), [](const LevelTimes& a, const LevelTimes& b) {
+        return a.firstFrameMs < b.firstFrameMs;
+    });
+    std::printf("%zu levels: the median level's tick costs 1/%.0f of its time; the busiest, level %d with %d "
+                "objects, 1/%.0f\n",
+                all.size(), median(speeds), busiest->level, busiest->objects,
+                busiest->gameSeconds / busiest->playSeconds);
     std::printf("level %d's blast kills %d in one second; its worst tick, the saving included: %.2f ms\n",
                 blast->level, blast->killsInOneSecond, blast->worstTickMs);
-    std::printf("the longest build, level %d: %.2f ms\n", build->level, build->buildMs);
+    std::printf("the longest build, level %d: %.2f ms; the longest frame, level %d's: %.2f ms\n", build->level,
+                build->buildMs, frame->level, frame->firstFrameMs);
     figure("tick_median", 1 / median(speeds));
     figure("tick_busiest", busiest->playSeconds / busiest->gameSeconds);
     figure("busiest_level", busiest->level);
     figure("blast_level", blast->level);
     figure("blast_tick_ms", blast->worstTickMs);
+    figure("blast_kills", blast->killsInOneSecond);
     figure("build_ms", build->buildMs);
     figure("build_level", build->level);
+    figure("frame_ms", frame->firstFrameMs);
+    figure("frame_level", frame->level);
     return 0;
 }
 
