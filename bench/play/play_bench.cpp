@@ -43,6 +43,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -111,6 +112,7 @@ struct LevelTimes {
     double worstTickMs = 0;
     int killsInOneSecond = 0;
     int objects = 0;  // on the stage once the level is in
+    bool aimed = false;  // its solution fires the sling
 };
 
 int objectsIn(const engine::DisplayObject& object) {
@@ -171,6 +173,8 @@ std::optional<LevelTimes> timeLevel(const fs::path& root, int level) {
     if (auto failure = s.run(drive::Level{level})) fail(fmt::format("level {}: {}", level, *failure));
     playing = true;
     times.objects = objectsIn(s.runtime().stage().root());
+    times.aimed = std::any_of(script->lines.begin(), script->lines.end(),
+                              [](const drive::Line& line) { return std::holds_alternative<drive::Shoot>(line.command); });
     for (const drive::Line& line : script->lines)
         if (auto failure = s.run(line.command))
             fail(fmt::format("level {}, line {}: {}", level, line.number, *failure));
@@ -203,9 +207,11 @@ int levels(const fs::path& root, std::vector<int> chosen) {
     if (all.empty()) fail("no level has a recorded solution");
     std::vector<double> speeds;
     for (const LevelTimes& t : all) speeds.push_back(t.gameSeconds / t.playSeconds);
-    // The busiest level is the one with the most on its stage.
-    const auto busiest = std::max_element(all.begin(), all.end(),
-                                          [](const LevelTimes& a, const LevelTimes& b) { return a.objects < b.objects; });
+    // The busiest level is the one with the most on its stage, of those won with the sling (the
+    // window's figure aims in it).
+    const auto busiest = std::max_element(all.begin(), all.end(), [](const LevelTimes& a, const LevelTimes& b) {
+        return std::pair(a.aimed, a.objects) < std::pair(b.aimed, b.objects);
+    });
     const auto blast = std::max_element(all.begin(), all.end(), [](const LevelTimes& a, const LevelTimes& b) {
         return a.killsInOneSecond < b.killsInOneSecond;
     });
@@ -297,6 +303,8 @@ int attempts(int level) {
         s.draw();
         enter();
         if (attempt == 20) after20 = residentBytes();
+        if (attempt % 20 == 0)
+            std::fprintf(stderr, "after %d attempts: %.1f MiB\n", attempt, residentBytes() / (1 << 20));
     }
     after200 = residentBytes();
     (void)hooks;
