@@ -160,6 +160,16 @@ TEST_F(Drive, TheStateTellsWhereAFingerTakesTheLauncher) {
     EXPECT_EQ(nlohmann::json::parse(line)["attempt"]["shots"], 1) << line;
 }
 
+TEST_F(Drive, APullThatWouldTakeTheFingerOffTheScreenFails) {
+    const Outcome offScreen = drive("until \"menu\"\nlevel 1\nwait 2100\ntap 240 300\nshoot -140 0\n");
+    EXPECT_EQ(offScreen.status, 1);
+    EXPECT_NE(offScreen.err.find("line 5: shoot -140 0: the pull would take the finger off the screen"),
+              std::string::npos)
+        << offScreen.err;
+    const Outcome onScreen = drive("until \"menu\"\nlevel 1\nwait 2100\ntap 240 300\nshoot -95 48\n");
+    EXPECT_EQ(onScreen.status, 0) << onScreen.err;
+}
+
 TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
     // The privacy intro's button, in one flat colour that nothing else on the screen has.
     const fs::path assets = dir / "assets";
