@@ -157,8 +157,14 @@ Failure Session::pull(LauncherGrip grip, Vec2 worldPoints) {
             "camera to come to the launcher, or pull less",
             to.x, to.y);
     }
+    // The holder follows the finger's point in the world, so when the camera came the finger first
+    // goes after the holder, as a player's does, and pulls from there.
+    const Vec2 start = held->holder;
+    if (start != from)
+        for (int i = 1; i <= kSteps / 2; ++i)
+            touch(TouchPhase::Moved, from + (start - from) * (static_cast<float>(i) / (kSteps / 2)));
     for (int i = 1; i <= kSteps; ++i)
-        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / kSteps));
+        touch(TouchPhase::Moved, start + (to - start) * (static_cast<float>(i) / kSteps));
     touch(TouchPhase::Moved, to);
     touch(TouchPhase::Ended, to);
     return std::nullopt;
