@@ -287,7 +287,6 @@ int attempts(int level) {
     auto session = startGame(std::nullopt);
     drive::Session& s = *session;
     reach(s, level);
-    auto& hooks = s.runtime().scriptHooks();
     auto enter = [&] {
         if (auto failure = s.run(drive::Level{level})) fail(fmt::format("level {}: {}", level, *failure));
         s.runFor(1500ms);  // the camera's look across the level
@@ -307,7 +306,6 @@ int attempts(int level) {
             std::fprintf(stderr, "after %d attempts: %.1f MiB\n", attempt, residentBytes() / (1 << 20));
     }
     after200 = residentBytes();
-    (void)hooks;
     std::printf("level %d: %.1f MiB after 20 attempts, %.1f MiB after 200\n", level, after20 / (1 << 20),
                 after200 / (1 << 20));
     figure("attempts_growth_mib", (after200 - after20) / (1 << 20));
