@@ -199,6 +199,17 @@ Failure Session::shoot(Vec2 pullBy) {
     return pull(*g, pullBy);
 }
 
+void Session::draw() {
+    canvas_->begin(kBlack);
+    runtime_->draw(*canvas_);
+    canvas_->end();
+    const std::string scene = runtime_->scenes().sceneName(SceneSlot::Current);
+    if (scene != drawnScene_ && !runtime_->scenes().busy()) {
+        drawnScene_ = scene;
+        resources_->releaseUnused();
+    }
+}
+
 Failure Session::picture(const std::filesystem::path& file) {
     canvas_->begin(kBlack);
     runtime_->draw(*canvas_);
