@@ -8,6 +8,7 @@
 #include "economy/economy.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
+#include "engine/services/analytics.h"
 #include "launcher/energy_point.h"
 #include "support/level_fixture.h"
 #include "world/attempt.h"
@@ -291,6 +292,18 @@ TEST_F(LevelPlayTest, PausesAreLeftOutOfThePlayTimeOnceEach) {
     lose();
     EXPECT_GE(record(7).levelTime, 7);
     EXPECT_LE(record(7).levelTime, 9);
+}
+
+TEST_F(LevelPlayTest, ASecondStartOfALevelIsLoggedAsARetry) {
+    const auto& analytics = dynamic_cast<const engine::LocalAnalytics&>(game().services.analytics);
+    putLevel(37, kRow);
+    play(37, 37);
+    EXPECT_NE(analytics.lastEvent(), "Episode 2") << "a first start is no retry";
+    lose();
+    runFor(2000ms);
+    play(37, 37);
+    EXPECT_EQ(analytics.lastEvent(), "Episode 2");
+    EXPECT_EQ(analytics.lastParameters(), (engine::Analytics::Parameters{{"N3_Level_Retry", "Level - 37"}}));
 }
 
 TEST_F(LevelPlayTest, TheBackKeyClosesOverlaysAndPlayGoesOnWhenOneOtherThanTheSettingsCloses) {
