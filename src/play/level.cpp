@@ -308,7 +308,7 @@ void Level::leave(LevelExit exit) {
         return;
     }
     switch (exit) {
-        case LevelExit::retry: scenes.gotoScene("boost"); break;
+        case LevelExit::retry: scenes.gotoScene("boost", {.effect = engine::Effect::CrossFade}); break;
         case LevelExit::selectLevel:
             game.app.selectLevelFlag = SelectLevelFlag::current;
             scenes.gotoScene("selectLevel", {.effect = engine::Effect::CrossFade});
