@@ -3,6 +3,7 @@
 // leaving at any moment without leaking into the next attempt. Saws are the tests' own hitters,
 // fired as shots through the attempt.
 #include "play/level.h"
+#include "core/alerts.h"
 #include "core/events.h"
 #include "economy/economy.h"
 #include "engine/display/text.h"
@@ -12,6 +13,8 @@
 #include "world/attempt.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace gw::testing {
 namespace {
@@ -302,11 +305,18 @@ TEST_F(LevelPlayTest, TheBackKeyClosesOverlaysAndPlayGoesOnWhenOneOtherThanTheSe
     runFor(100ms);
     EXPECT_EQ(topPopup(), "pauseScreen");
     EXPECT_TRUE(attempt().pauseFlag);
-    runtime().scenes().showOverlay("shopScreen", {.isModal = true});
+    bool followedUp = false;
+    runtime().scenes().showOverlay(
+        "shopScreen",
+        {.isModal = true, .params = ShopParams{.afterAlert = [&followedUp] { followedUp = true; }}});
     runFor(100ms);
-    back();
+    runtime().audio().takeStarted();
+    back();  // as the shop's own BACK: its tap, and what its opener asked for next
     runFor(600ms);
     EXPECT_EQ(runtime().scenes().overlay(), nullptr);
+    EXPECT_TRUE(followedUp);
+    const auto sounds = runtime().audio().takeStarted();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sounds/MainButton.mp3"), sounds.end());
     EXPECT_FALSE(attempt().pauseFlag);  // the shop's closing resumed play
     EXPECT_TRUE(runtime().physics().running());
 }
