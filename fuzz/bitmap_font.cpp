@@ -32,6 +32,7 @@ struct Rig {
     }
     std::unique_ptr<engine::SoftwareTarget> target;
     fs::path ownFolder = fuzz::scratch().path() / "resources";
+    engine::FontTable faces;  // looked up once: the system's typefaces do not change
     engine::Scheduler scheduler;
     engine::Transitions transitions{scheduler};
     fs::path shipped = engine::shippedResources(engine::currentExecutable()).value_or(fs::path());
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Rig& r = rig();
     fuzz::writeInput(r.ownFolder / (std::string(kFont) + "-hd.fnt"), {data, size});
     engine::Directories directories{fuzz::scratch().path(), fuzz::scratch().path(), {r.ownFolder, r.shipped}};
-    engine::SdlResources resources(r.target->renderer(), directories, engine::FontTable());
+    engine::SdlResources resources(r.target->renderer(), directories, r.faces);
     engine::DisplayContext context(resources, r.scheduler, r.transitions);
     engine::BitmapText text(context, std::string(kFont), std::string(kText), engine::TextAlign::Center);
     engine::SdlCanvas canvas(r.target->renderer(), resources);
