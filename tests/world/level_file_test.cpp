@@ -163,6 +163,9 @@ TEST(LevelFileTest, RefusesTextThatIsNoLevelAndFilesThatCannotBeRead) {
     ASSERT_FALSE(broken);
     EXPECT_EQ(broken.error().rfind("levels/level-7.txt: not JSON: parse error at line 1", 0), 0u)
         << broken.error();
+    auto overflow = LevelFile::parse(R"({"totalSaw": 1e400})", kName);
+    ASSERT_FALSE(overflow);
+    EXPECT_EQ(overflow.error(), "levels/level-7.txt: not JSON: number overflow parsing '1e400'");
     auto list = LevelFile::parse("[1, 2]", kName);
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error(), "levels/level-7.txt: expected a JSON object");
