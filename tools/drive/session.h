@@ -35,8 +35,9 @@ struct Options {
     engine::LocalTime clock;
     bool offline = false;
     bool noAds = false;
-    bool lenient = false;  // a missing resource is no failure
-    int pictureScale = 1;  // pictures are 960 by 640 pixels times this
+    bool lenient = false;       // a missing resource is no failure
+    int pictureScale = 1;       // pictures are 960 by 640 pixels times this
+    bool printTouches = false;  // each touch the script makes goes to standard output as JSON
 };
 
 class Session {
