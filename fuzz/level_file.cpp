@@ -29,18 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!gw::LevelFile::read(file, "level.txt")) return 0;
 
     session.app().editor().playFile(file);
-    if (!fuzz::tickUntil(
-            session, [&] { return fuzz::sceneIs(session, "level"); }, 5s))
-        fuzz::fail("a level that loads was not entered");
-    // A level with nothing to shoot at may be decided before the launcher takes a touch.
-    if (fuzz::tickUntil(
-            session, [&] { return session.grip().has_value(); }, 4s)) {
+    const auto inLevel = [&] { return fuzz::sceneIs(session, "level"); };
+    if (!fuzz::tickUntil(session, inLevel, 5s)) fuzz::fail("a level that loads was not entered");
+    // The camera comes to the launcher before a finger can pull it; a level with nothing to
+    // shoot at may be decided before the launcher takes a touch.
+    session.runFor(2500ms);
+    const auto launcherReady = [&] { return session.grip().has_value(); };
+    if (fuzz::tickUntil(session, launcherReady, 4s)) {
         session.run(drive::Shoot{-95, 48});
     }
     session.runFor(3s);
     session.runtime().scenes().gotoScene("createLevel");
-    if (!fuzz::tickUntil(
-            session, [&] { return fuzz::sceneIs(session, "createLevel"); }, 5s))
-        fuzz::fail("the level could not be left");
+    const auto inEditor = [&] { return fuzz::sceneIs(session, "createLevel"); };
+    if (!fuzz::tickUntil(session, inEditor, 5s)) fuzz::fail("the level could not be left");
     return 0;
 }
