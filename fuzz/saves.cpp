@@ -1,8 +1,8 @@
 // One of the player's stored files as the game finds it in its documents directory at start-up.
 // The input is the file's name on its first line ("kp-data.txt"), then its bytes. The game starts
-// on it, shows the tunnel map and the level selection, and starts the level its progress allows,
-// then closes. Whatever the file holds, the game plays on, and a file it cannot read is set aside
-// with every byte kept, never written over.
+// on it, shows the tunnel map and the level selection, starts the level its progress allows and
+// fires one shot, then closes. Whatever the file holds, the game plays on, and a file it cannot read is set
+// aside with every byte kept, never written over.
 #include "app/app.h"
 #include "core/constants.h"
 #include "core/game.h"
@@ -72,7 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session->runFor(1s);
         const int level = std::clamp(game.saves.gameData->userCurrLevel, 1, gw::totalLevel);
         session->run(drive::Level{level});
-        session->runFor(2s);
+        // Level 1's recorded win: its hint closed, the shot once the camera has come to the
+        // launcher. A win pays, counts goals and stores the level's record.
+        session->runFor(2100ms);
+        session->run(drive::TapAt{240, 300});
+        session->run(drive::Shoot{-95, 48});
+        session->runFor(5s);
     }
 
     // Nothing lost: what the game did not read as it stands is kept whole under another name.
