@@ -157,8 +157,14 @@ Failure Session::pull(LauncherGrip grip, Vec2 worldPoints) {
             "camera to come to the launcher, or pull less",
             to.x, to.y);
     }
+    // The holder follows the finger's point in the world, so when the camera came the finger first
+    // goes after the holder, as a player's does, and pulls from there.
+    const Vec2 start = held->holder;
+    if (start != from)
+        for (int i = 1; i <= kSteps / 2; ++i)
+            touch(TouchPhase::Moved, from + (start - from) * (static_cast<float>(i) / (kSteps / 2)));
     for (int i = 1; i <= kSteps; ++i)
-        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / kSteps));
+        touch(TouchPhase::Moved, start + (to - start) * (static_cast<float>(i) / kSteps));
     touch(TouchPhase::Moved, to);
     touch(TouchPhase::Ended, to);
     return std::nullopt;
@@ -191,6 +197,17 @@ Failure Session::shoot(Vec2 pullBy) {
         tick();
     }
     return pull(*g, pullBy);
+}
+
+void Session::draw() {
+    canvas_->begin(kBlack);
+    runtime_->draw(*canvas_);
+    canvas_->end();
+    const std::string scene = runtime_->scenes().sceneName(SceneSlot::Current);
+    if (scene != drawnScene_ && !runtime_->scenes().busy()) {
+        drawnScene_ = scene;
+        resources_->releaseUnused();
+    }
 }
 
 Failure Session::picture(const std::filesystem::path& file) {
