@@ -86,10 +86,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Directories directories{*documents, temporary->path(), {}};
-    if (auto shipped = engine::shippedResources(engine::currentExecutable()))
-        directories.resources.push_back(*shipped);
-    else
+    // Without its pictures, sounds and levels there is no game to show.
+    auto shipped = engine::shippedResources(engine::currentExecutable());
+    if (!shipped) {
         engine::log("gravewick: {}", shipped.error());
+        return 1;
+    }
+    directories.resources.push_back(*shipped);
 
     engine::WindowOptions window;
     window.fullscreen = options.fullscreen;

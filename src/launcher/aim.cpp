@@ -88,7 +88,7 @@ bool Aim::touch(Launcher& launcher, engine::TouchEvent& e) {
         return true;
     }
     if (context_.banner) context_.banner->removeSelf();
-    const Vec2 at = holding ? fingerAt(e.position) : world->contentToLocal(e.position);
+    const Vec2 at = world->contentToLocal(e.position);
     switch (e.phase) {
         case engine::TouchPhase::Began:
             if (!aiming_) began(launcher, e);
@@ -114,8 +114,6 @@ void Aim::began(Launcher& launcher, const engine::TouchEvent& e) {
     attempt.swipeFlag = true;
     context_.camera.panToLeftEdge(kPanToLauncher);
     rest_ = launcher.holder().position();
-    downAt_ = e.position;
-    downWorld_ = context_.world()->contentToLocal(e.position);
     aiming_ = launcher;
     touchId_ = e.id;
     e.setFocus(&launcher.holder());
@@ -143,14 +141,6 @@ void Aim::ended(Launcher& launcher, const engine::TouchEvent& e, Vec2 at) {
     // A level saw fires only while one is left: the count of shots never goes below 0.
     if (!launcher.sawAdded() && context_.attempt.saws.attempts() <= 0) return cancel(launcher, &e);
     fire(launcher, e);
-}
-
-// The camera comes to the launcher while the finger holds still: the world moves under the finger,
-// which must not pull the sling. The finger pulls by how far it moved since it went down.
-Vec2 Aim::fingerAt(Vec2 stagePoint) const {
-    const engine::Group* world = context_.world();
-    if (!world) return downWorld_;
-    return downWorld_ + (world->contentToLocal(stagePoint) - world->contentToLocal(downAt_));
 }
 
 void Aim::letGo(const engine::TouchEvent* e) {

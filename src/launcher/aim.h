@@ -40,9 +40,6 @@ public:
     void releaseFocus();
 
     bool aimingNow() const { return static_cast<bool>(aiming_); }
-    // Where the finger of the aim in progress went down, in stage points: held there, it holds the
-    // sling at rest.
-    engine::Vec2 downAt() const { return downAt_; }
 
 private:
     void began(Launcher& launcher, const engine::TouchEvent& e);
@@ -53,14 +50,11 @@ private:
     void slideOutNote();
     void drawPreview(const AimValues& aim);
     void letGo(const engine::TouchEvent* e);
-    engine::Vec2 fingerAt(engine::Vec2 stagePoint) const;
 
     ArrowContext& context_;
     Firing& firing_;
     engine::Ref<Launcher> aiming_;
     engine::Vec2 rest_;
-    engine::Vec2 downAt_;     // stage points
-    engine::Vec2 downWorld_;  // the world point under it as it went down
     int touchId_ = 0;
     int shotsAtStart_ = 0;
 };

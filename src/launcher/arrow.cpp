@@ -114,10 +114,9 @@ std::optional<engine::LauncherGrip> Arrow::grip() const {
     if (!aiming() &&
         (context.attempt.arrowActive || !launcher->isShown() || !launcher->sawPicture().isShown()))
         return std::nullopt;
-    // While an aim is on, the grip is where the finger puts the holder back at rest: where it went
-    // down, whatever the camera did since.
-    const engine::Vec2 holder =
-        aiming() ? parts_->aim.downAt() : world->localToContent(launcher->fingerFor(launcher->restPoint()));
+    // Where a finger puts the holder at rest now: the holder follows the finger's point in the world,
+    // so while an aim is on and the camera has come to the launcher, this has moved with the world.
+    const engine::Vec2 holder = world->localToContent(launcher->fingerFor(launcher->restPoint()));
     if (!aiming() && !firstToBeTouched(*launcher, holder)) return std::nullopt;
     return engine::LauncherGrip{.holder = holder, .stagePointsPerWorldPoint = world->xScale()};
 }

@@ -54,21 +54,30 @@ TEST_F(LauncherPlayTest, AShotKillsOnItsLineSpendsOneSawAndTheLauncherComesBack)
     EXPECT_FALSE(level().decided());
 }
 
-// The camera comes to the launcher while the finger that went down on it holds still; the pull is
-// then the finger's drag from where it went down, even one that leaves the aim box sideways.
-TEST_F(LauncherPlayTest, APullAfterTheCameraCameBackUnderTheFingerStillFires) {
+// After a shot the camera stays where the saw took it, so the finger goes down on a holder near the
+// screen's edge. The camera comes to the launcher while the finger holds still, the holder then
+// follows the finger's point in the world, and a long pull from the holder's new place on the screen
+// fires.
+TEST_F(LauncherPlayTest, APullAfterTheCameraCameBackUnderTheFingerFires) {
     constexpr std::string_view kTilted = R"({"arrow": {"x": -374, "y": -100, "rotation": -30},
         "totalSaw": 3, "sawOrder": [1, 1, 1], "minimumSaw": 1, "zombie": [{"type": "normal", "x": 460, "y": -290}]})";
     startLevel(7, 8, kTilted);
     ASSERT_TRUE(finger.shoot({-70, 30}));
     ASSERT_TRUE(finger.waitForGrip());  // at once: the camera is still where the saw took it
-    const auto grip = runtime().scriptHooks().launcherGrip();
-    finger.touch(engine::TouchPhase::Began, grip->holder);
-    ASSERT_TRUE(finger.waitForGrip());
-    const Vec2 to = grip->holder + Vec2{-80, 60} * grip->stagePointsPerWorldPoint;
+    const auto before = runtime().scriptHooks().launcherGrip();
+    finger.touch(engine::TouchPhase::Began, before->holder);
+    ASSERT_TRUE(finger.waitForGrip());  // once the camera has come
+    const auto after = runtime().scriptHooks().launcherGrip();
+    EXPECT_GT(after->holder.x, before->holder.x + 20) << "the world moved right under the finger";
+    const Vec2 to = after->holder + Vec2{-80, 60} * after->stagePointsPerWorldPoint;
+    ASSERT_GE(to.x, 0) << "the pull stays on the screen";
+    // The finger goes after the holder, as a player's does, and pulls from there.
+    for (int i = 1; i <= 5; ++i)
+        finger.touch(engine::TouchPhase::Moved,
+                     before->holder + (after->holder - before->holder) * (static_cast<float>(i) / 5));
     for (int i = 1; i <= 10; ++i)
         finger.touch(engine::TouchPhase::Moved,
-                     grip->holder + (to - grip->holder) * (static_cast<float>(i) / 10));
+                     after->holder + (to - after->holder) * (static_cast<float>(i) / 10));
     finger.touch(engine::TouchPhase::Ended, to);
     EXPECT_EQ(attempt().shotsFired, 2);
     EXPECT_EQ(attempt().saws.usedSawCount(), 2);

@@ -66,6 +66,8 @@ protected:
         }
         // Level 22's hint hands over a free Skip, whose sweep wins by itself and lets no finger
         // through to the launcher.
+        // The shot waits for the camera to come to the launcher, or the pull would leave the screen.
+        session->runFor(2500ms);
         if (!game().app.BackKeyFlag) run(kWinningShot);
         run(drive::Until{"levelCompScreen", 15000});
         run(drive::Until{"Level " + std::to_string(level) + " Completed", 100});

@@ -46,6 +46,8 @@ std::variant<Arguments, int> parseArguments(int argc, char** argv) {
                    "Pictures are 960 by 640 pixels times N (default 1; 2 gives 1920 by 1280)")
         ->type_name("N")
         ->check(CLI::Range(1, 4));
+    cli.add_flag("--touches", a.options.printTouches,
+                 "Print each touch made, {\"touch\": \"down\", \"at\": [X, Y], \"ms\": N}, one a line");
     cli.add_option("script", a.script, "The script file")->type_name("SCRIPT");
     try {
         cli.parse(argc, argv);

@@ -119,6 +119,11 @@ std::string stateLine(Runtime& runtime, const std::vector<std::string>& sounds) 
         const auto attempt = nlohmann::ordered_json::parse(hooks.attempt(), nullptr, false);
         if (!attempt.is_discarded()) state["attempt"] = attempt;
     }
+    // Where a finger takes the launcher, so that a mouse in a real window can pull it too.
+    state["launcher"] = nullptr;
+    if (const auto grip = hooks.launcherGrip ? hooks.launcherGrip() : std::nullopt)
+        state["launcher"] = {{"holder", {grip->holder.x, grip->holder.y}},
+                             {"stagePointsPerWorldPoint", grip->stagePointsPerWorldPoint}};
     std::string line;
     write(state, line);
     return line;

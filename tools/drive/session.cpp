@@ -106,6 +106,13 @@ void Session::runFor(microseconds gameTime) {
 }
 
 void Session::touch(TouchPhase phase, Vec2 point) {
+    if (options_.printTouches) {
+        static constexpr const char* kNames[] = {"down", "move", "up", "cancel"};
+        const auto ms = std::chrono::duration_cast<milliseconds>(runtime_->scheduler().now()).count();
+        std::printf("{\"touch\": \"%s\", \"at\": [%.2f, %.2f], \"ms\": %lld}\n",
+                    kNames[static_cast<int>(phase)], point.x, point.y, static_cast<long long>(ms));
+        std::fflush(stdout);
+    }
     runtime_->touch(phase, 0, point);
     tick();
 }
@@ -141,8 +148,23 @@ Failure Session::pull(LauncherGrip grip, Vec2 worldPoints) {
     }
     const Vec2 from = grip.holder;
     const Vec2 to = held->holder + worldPoints * held->stagePointsPerWorldPoint;
+    // A finger stays on the screen: a pull that would take it off is one no player can make now.
+    const Vec2 stage = runtime_->display().stageSize;
+    if (to.x < 0 || to.y < 0 || to.x > stage.x || to.y > stage.y) {
+        touch(TouchPhase::Ended, from);
+        return fmt::format(
+            "the pull would take the finger off the screen, to ({:.1f}, {:.1f}): wait for the "
+            "camera to come to the launcher, or pull less",
+            to.x, to.y);
+    }
+    // The holder follows the finger's point in the world, so when the camera came the finger first
+    // goes after the holder, as a player's does, and pulls from there.
+    const Vec2 start = held->holder;
+    if (start != from)
+        for (int i = 1; i <= kSteps / 2; ++i)
+            touch(TouchPhase::Moved, from + (start - from) * (static_cast<float>(i) / (kSteps / 2)));
     for (int i = 1; i <= kSteps; ++i)
-        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / kSteps));
+        touch(TouchPhase::Moved, start + (to - start) * (static_cast<float>(i) / kSteps));
     touch(TouchPhase::Moved, to);
     touch(TouchPhase::Ended, to);
     return std::nullopt;
@@ -175,6 +197,17 @@ Failure Session::shoot(Vec2 pullBy) {
         tick();
     }
     return pull(*g, pullBy);
+}
+
+void Session::draw() {
+    canvas_->begin(kBlack);
+    runtime_->draw(*canvas_);
+    canvas_->end();
+    const std::string scene = runtime_->scenes().sceneName(SceneSlot::Current);
+    if (scene != drawnScene_ && !runtime_->scenes().busy()) {
+        drawnScene_ = scene;
+        resources_->releaseUnused();
+    }
 }
 
 Failure Session::picture(const std::filesystem::path& file) {

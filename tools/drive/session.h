@@ -35,8 +35,9 @@ struct Options {
     engine::LocalTime clock;
     bool offline = false;
     bool noAds = false;
-    bool lenient = false;  // a missing resource is no failure
-    int pictureScale = 1;  // pictures are 960 by 640 pixels times this
+    bool lenient = false;       // a missing resource is no failure
+    int pictureScale = 1;       // pictures are 960 by 640 pixels times this
+    bool printTouches = false;  // each touch the script makes goes to standard output as JSON
 };
 
 class Session {
@@ -67,6 +68,9 @@ public:
     Failure pull(engine::LauncherGrip grip, engine::Vec2 worldPoints);
     // Draws the stage at 960 by 640 pixels times the picture scale into a PNG file.
     Failure picture(const std::filesystem::path& file);
+    // Draws a frame as the window would, and like it lets go of the pictures that a new scene,
+    // once it stands alone, does not draw.
+    void draw();
 
 private:
     Session(const Options& options, engine::Directories directories,
@@ -95,6 +99,7 @@ private:
     engine::TemporaryDirectory temporary_;
     std::unique_ptr<engine::SoftwareTarget> target_;
     std::vector<std::string> missing_;
+    std::string drawnScene_;
     std::size_t missingReported_ = 0;
     std::unique_ptr<engine::SdlResources> resources_;
     std::unique_ptr<engine::SdlCanvas> canvas_;

@@ -7,6 +7,7 @@
 #include "solver.h"
 #include "world/level_file.h"
 #include "world/level_records.h"
+#include "world/zombie_kinds.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -84,6 +85,11 @@ std::string checkOne(const Where& where, int level) {
 std::set<std::string> kindsOf(const gw::LevelFile& file) {
     std::set<std::string> kinds;
     for (const auto& z : file.zombie) kinds.insert(z.type);
+    // A rider is a zombie of its kind too: a path of shield riders shows the shield zombie.
+    for (const auto& path : file.movingZombiePath)
+        for (const int code : path.riders)
+            if (const auto* rider = gw::riderRow(code))
+                kinds.insert(std::string(gw::zombieKindRow(rider->kind).type));
     file.forEachList([&](const gw::ObjectListRow& row, const auto& records) {
         if (!records.empty()) kinds.insert(std::string(row.key));
     });

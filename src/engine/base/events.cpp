@@ -32,7 +32,12 @@ void Subscription::reset() {
 
 std::uint64_t EventBus::add(std::type_index type, Erased fn, std::weak_ptr<const void> owner, bool owned) {
     const std::uint64_t id = nextId_++;
-    listeners_[type].push_back(std::make_shared<Entry>(Entry{id, std::move(fn), std::move(owner), owned}));
+    auto& list = listeners_[type];
+    // Listeners whose owner has ended are let go here as well as at a dispatch: an event that is
+    // seldom sent (a wallet change) would otherwise keep every screen's ended listeners, and all
+    // they hold, until it next came.
+    std::erase_if(list, [](const auto& e) { return e->owned && e->owner.expired(); });
+    list.push_back(std::make_shared<Entry>(Entry{id, std::move(fn), std::move(owner), owned}));
     return id;
 }
 

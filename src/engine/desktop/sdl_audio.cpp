@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -25,18 +24,6 @@ constexpr int kRate = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for hits to land on their frame
 constexpr float kReleaseSeconds = 0.15f;
-
-class SdlClip final : public AudioClip {
-public:
-    explicit SdlClip(Mix_Chunk* chunk) : chunk_(chunk) {}
-    SdlClip(const SdlClip&) = delete;
-    SdlClip& operator=(const SdlClip&) = delete;
-    ~SdlClip() override { Mix_FreeChunk(chunk_); }  // halts any channel still playing it
-    Mix_Chunk* chunk() const { return chunk_; }
-
-private:
-    Mix_Chunk* chunk_;
-};
 
 // Standard error, while one lives, goes to a scratch file; when it ends, every line but those
 // starting with `prefix` passes on. A file rather than a pipe, so no writer can ever block.
@@ -111,24 +98,25 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
         log("sound: {}; playing silently", *failure);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    // SDL_mixer only decodes; the channels are mixed by our own mixer, which SDL_mixer calls
+    // for the whole of each buffer.
+    Mix_AllocateChannels(0);
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-    Mix_SetPostMix(&SdlAudioDevice::limit, device.get());
+    Mix_HookMusic(&SdlAudioDevice::fill, device.get());
     return device;
 }
 
-SdlAudioDevice::SdlAudioDevice() : limiter_(kRate, kCeiling, kReleaseSeconds) {}
+SdlAudioDevice::SdlAudioDevice() : mixer_(kRate, kCeiling, kReleaseSeconds) {}
 
-// On SDL's sound thread, with the summed channels of one buffer.
-void SdlAudioDevice::limit(void* device, unsigned char* stream, int bytes) {
+// On SDL's sound thread: one buffer of the device's interleaved stereo floats.
+void SdlAudioDevice::fill(void* device, unsigned char* stream, int bytes) {
     std::span<float> samples(reinterpret_cast<float*>(stream),
                              static_cast<std::size_t>(bytes) / sizeof(float));
-    static_cast<SdlAudioDevice*>(device)->limiter_.process(samples, kOutputChannels);
+    static_cast<SdlAudioDevice*>(device)->mixer_.mix(samples);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -140,8 +128,8 @@ std::shared_ptr<const AudioClip> SdlAudioDevice::load(const std::filesystem::pat
         log("sound {}", bytes.error().message);
         return nullptr;
     }
-    // Decoded whole into the chunk's own memory. The stream is closed here on every path: this
-    // SDL_mixer leaks it on some failures when asked to close it itself.
+    // Decoded whole, as the device's stereo floats, then held as 16-bit samples. The stream is
+    // closed here on every path: this SDL_mixer leaks it on some failures when asked to close it.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, /*freesrc=*/0) : nullptr;
     if (stream != nullptr) SDL_RWclose(stream);
@@ -149,31 +137,32 @@ std::shared_ptr<const AudioClip> SdlAudioDevice::load(const std::filesystem::pat
         log("sound {}: cannot be read ({})", file.string(), Mix_GetError());
         return nullptr;
     }
-    return std::make_shared<SdlClip>(chunk);
+    auto clip = PcmClip::fromStereo(
+        std::span<const float>(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)));
+    Mix_FreeChunk(chunk);
+    return clip;
 }
 
 void SdlAudioDevice::start(int channel, const AudioClip& clip, int loops) {
-    if (Mix_PlayChannel(channel, static_cast<const SdlClip&>(clip).chunk(), loops) < 0) {
-        log("sound: channel {} would not play ({})", channel + 1, Mix_GetError());
-    }
+    mixer_.start(channel, static_cast<const PcmClip&>(clip).shared_from_this(), loops);
 }
 
 void SdlAudioDevice::stop(int channel) {
-    Mix_HaltChannel(channel);
+    mixer_.stop(channel);
 }
 void SdlAudioDevice::pause(int channel) {
-    Mix_Pause(channel);
+    mixer_.pause(channel);
 }
 void SdlAudioDevice::resume(int channel) {
-    Mix_Resume(channel);
+    mixer_.resume(channel);
 }
 
 void SdlAudioDevice::setVolume(int channel, float volume) {
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    mixer_.setVolume(channel, volume);
 }
 
 bool SdlAudioDevice::playing(int channel) const {
-    return Mix_Playing(channel) != 0;
+    return mixer_.playing(channel);
 }
 
 std::unique_ptr<AudioDevice> openAudioDevice(SilentAudioDevice::Clock gameTime) {

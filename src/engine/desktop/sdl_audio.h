@@ -1,11 +1,12 @@
 #pragma once
-// Sound through SDL_mixer. The device is opened at 44,100 Hz with no changes allowed, so SDL
-// converts for the hardware and the game's sounds are never resampled twice. The channels are
-// summed in floating point, which cannot overflow, and the sum goes through a peak limiter before
-// it reaches the hardware: a blast over a crowd of dying zombies is turned down, never clipped.
-// Without a sound device the game says so once and plays silently on the game clock.
+// Sound through SDL. The device is opened at 44,100 Hz with no changes allowed, so SDL converts
+// for the hardware and the game's sounds are never resampled twice. SDL_mixer decodes the sounds;
+// our Mixer holds them as 16-bit samples, sums the channels in floating point, which cannot
+// overflow, and puts the sum through a peak limiter before it reaches the hardware: a blast over
+// a crowd of dying zombies is turned down, never clipped. Without a sound device the game says so
+// once and plays silently on the game clock.
 #include "engine/audio/audio_device.h"
-#include "engine/audio/limiter.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/silent_device.h"
 
 #include <memory>
@@ -33,8 +34,8 @@ public:
 
 private:
     SdlAudioDevice();
-    static void limit(void* device, unsigned char* stream, int bytes);
-    PeakLimiter limiter_;
+    static void fill(void* device, unsigned char* stream, int bytes);
+    Mixer mixer_;
 };
 
 // The SDL device, or the silent one when there is none.

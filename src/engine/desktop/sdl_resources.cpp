@@ -26,7 +26,7 @@ constexpr float kMeasureScale = 4;
 // SDL_ttf sizes are whole points; at 18 dots per inch a point is a quarter pixel.
 constexpr unsigned kQuarterPixelDpi = 18;
 // Halved copies kept of each picture, besides the full-size one.
-constexpr int kReducedCopies = 3;
+constexpr std::size_t kReducedCopies = 3;
 
 // Width and height from a PNG's header, without decoding it.
 std::optional<std::array<int, 2>> pngSize(const fs::path& file) {
@@ -138,7 +138,7 @@ struct SdlResources::Picture {
     std::string path;
     fs::path file;
     ImageInfo info;
-    std::vector<SDL_Texture*> copies;  // full size first; empty until drawn
+    std::vector<SDL_Texture*> copies;  // full size first, then halved; each null until drawn
     bool unreadable = false;
     bool used = false;
 };
@@ -161,7 +161,8 @@ SdlResources::SdlResources(SDL_Renderer* renderer, Directories directories, Font
 
 SdlResources::~SdlResources() {
     for (auto& p : pictures_)
-        for (SDL_Texture* t : p->copies) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : p->copies)
+            if (t) SDL_DestroyTexture(t);
     for (auto& [key, entry] : raster_) SDL_DestroyTexture(entry.texture);
     for (auto& [name, f] : faces_)
         if (f && f->font) TTF_CloseFont(f->font);
@@ -230,47 +231,56 @@ const ImageInfo* SdlResources::image(std::string_view path) {
     return id ? &pictures_[id - 1]->info : nullptr;
 }
 
-bool SdlResources::decode(Picture& picture) {
+bool SdlResources::decode(Picture& picture, std::size_t level) {
     SDL_Surface* loaded = IMG_Load(picture.file.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* current = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    if (!rgba) {
+    if (!current) {
         picture.unreadable = true;
         reportMissing(fmt::format("picture {} cannot be read: {}", picture.path, IMG_GetError()));
         return false;
     }
-    bleedColourUnderTransparency(rgba);
-    picture.copies.push_back(uploadTexture(renderer_, rgba));
-    SDL_Surface* previous = rgba;
-    for (int i = 0; i < kReducedCopies && previous->w >= 8 && previous->h >= 8; ++i) {
-        SDL_Surface* half =
-            SDL_CreateRGBSurfaceWithFormat(0, previous->w / 2, previous->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!half || SDL_SoftStretchLinear(previous, nullptr, half, nullptr) != 0) {
-            SDL_FreeSurface(half);
-            break;
-        }
-        picture.copies.push_back(uploadTexture(renderer_, half));
-        if (previous != rgba) SDL_FreeSurface(previous);
-        previous = half;
+    if (picture.copies.empty()) {
+        std::size_t copies = 1;
+        for (int w = current->w, h = current->h; copies <= kReducedCopies && w >= 8 && h >= 8; w /= 2, h /= 2)
+            ++copies;
+        picture.copies.assign(copies, nullptr);
     }
-    if (previous != rgba) SDL_FreeSurface(previous);
-    SDL_FreeSurface(rgba);
-    return picture.copies.front() != nullptr;
+    level = std::min(level, picture.copies.size() - 1);
+    bleedColourUnderTransparency(current);
+    // Each copy is halved from the one before, as if all had been made.
+    for (std::size_t i = 0; i < level; ++i) {
+        SDL_Surface* half =
+            SDL_CreateRGBSurfaceWithFormat(0, current->w / 2, current->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!half || SDL_SoftStretchLinear(current, nullptr, half, nullptr) != 0) {
+            SDL_FreeSurface(half);
+            SDL_FreeSurface(current);
+            return false;
+        }
+        SDL_FreeSurface(current);
+        current = half;
+    }
+    picture.copies[level] = uploadTexture(renderer_, current);
+    SDL_FreeSurface(current);
+    return picture.copies[level] != nullptr;
 }
 
 SDL_Texture* SdlResources::texture(TextureId id, float texelsPerPixel) {
     if (id == 0 || id > pictures_.size()) return nullptr;
     Picture& picture = *pictures_[id - 1];
     if (picture.unreadable) return nullptr;
-    if (picture.copies.empty() && !decode(picture)) return nullptr;
     picture.used = true;
+    // Filtering blends neighbouring pixels well up to about one and a half texels a pixel. Only
+    // the copy drawn is made: at the window's usual size that is a quarter of the full one.
+    const std::size_t copies = picture.copies.empty() ? kReducedCopies + 1 : picture.copies.size();
     std::size_t copy = 0;
-    // Filtering blends neighbouring pixels well up to about one and a half texels a pixel.
-    while (texelsPerPixel > 1.5f && copy + 1 < picture.copies.size() && picture.copies[copy + 1]) {
+    while (texelsPerPixel > 1.5f && copy + 1 < copies) {
         texelsPerPixel /= 2;
         ++copy;
     }
-    return picture.copies[copy];
+    if (!picture.copies.empty() && picture.copies[copy]) return picture.copies[copy];
+    if (!decode(picture, copy)) return nullptr;
+    return picture.copies[std::min(copy, picture.copies.size() - 1)];
 }
 
 SdlResources::Face* SdlResources::face(const std::string& gameName) {
@@ -434,7 +444,8 @@ std::optional<Rect> SdlResources::maskWindow(std::string_view path) {
 void SdlResources::releaseUnused() {
     for (auto& p : pictures_) {
         if (p->used) continue;
-        for (SDL_Texture* t : p->copies) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : p->copies)
+            if (t) SDL_DestroyTexture(t);
         p->copies.clear();
     }
 }

@@ -74,7 +74,8 @@ private:
 
     void reportMissing(const std::string& what);
     void loadManifests();
-    bool decode(Picture& picture);
+    // Makes the picture's copy halved `level` times; false when it cannot be had.
+    bool decode(Picture& picture, std::size_t level);
     Face* face(const std::string& gameName);
     _TTF_Font* sized(Face& face, int quarterPixels);
 

@@ -230,8 +230,7 @@ void WindowHost::run(Runtime& runtime) {
         if (runtime.exitRequested()) break;
         if (!present(runtime)) {
             // Nothing to draw: sleep until the next tick, or until something happens.
-            const auto wait =
-                std::chrono::duration_cast<std::chrono::milliseconds>(pacer.nextTickAt() - Clock::now());
+            const auto wait = pacer.sleepFor(Clock::now());
             if (wait.count() > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(wait.count())))
                 running = handle(e, runtime);
         }

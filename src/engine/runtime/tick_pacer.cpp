@@ -27,4 +27,10 @@ TickPacer::Clock::time_point TickPacer::nextTickAt() const {
     return start_ + std::chrono::microseconds(us);
 }
 
+std::chrono::milliseconds TickPacer::sleepFor(Clock::time_point now) const {
+    const auto left = nextTickAt() - now;
+    if (left <= Clock::duration::zero()) return std::chrono::milliseconds(0);
+    return std::chrono::ceil<std::chrono::milliseconds>(left);
+}
+
 }  // namespace engine

@@ -19,6 +19,10 @@ public:
     int ticksDue(Clock::time_point now);
     // When the next tick falls due.
     Clock::time_point nextTickAt() const;
+    // How long to sleep, in the whole milliseconds that waiting for events takes, so as to wake
+    // once the next tick is due: rounded up, since waking a little early would find nothing to
+    // do and wait again at once, round and round until the tick.
+    std::chrono::milliseconds sleepFor(Clock::time_point now) const;
 
 private:
     Clock::time_point start_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,19 @@ TEST(EventBus, OwnedListenersEndWithTheirOwner) {
     bus.send(Ping{3});
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(bus.listenerCount(), 0u);
+}
+
+// A screen shown over and over, listening for an event that never comes while it is up: what its
+// ended listeners hold is let go as new ones come, not kept until the event is next sent.
+TEST(EventBus, EndedListenersOfAnEventNotSentDoNotPileUp) {
+    EventBus bus;
+    const auto held = std::make_shared<int>(0);
+    for (int shown = 0; shown < 100; ++shown) {
+        Lifetime screen;
+        bus.listen<Ping>([held](const Ping&) {}, screen);
+    }
+    bus.listen<Ping>([](const Ping&) {}, Lifetime());
+    EXPECT_EQ(held.use_count(), 1) << "no ended listener still holds what it captured";
 }
 
 TEST(EventBus, AnOwnerEndedByAnEarlierListenerSilencesItsOwnAtOnce) {

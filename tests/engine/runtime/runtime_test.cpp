@@ -133,6 +133,22 @@ TEST(TickPacer, AStallOrAResumeBringsNoBurstOfTicks) {
     EXPECT_EQ(pacer.nextTickAt(), start + 1h + std::chrono::microseconds(16667));
 }
 
+// A host that sleeps for what sleepFor() says wakes to a tick due, wherever in a tick it began:
+// waking a moment early would find nothing due and spin until the tick.
+TEST(TickPacer, ASleepEndsWithTheNextTickDue) {
+    using Clock = TickPacer::Clock;
+    const Clock::time_point start{};
+    for (int us : {0, 1, 500, 9999, 16000, 16666, 16667, 16668, 33000}) {
+        TickPacer pacer(start);
+        const Clock::time_point now = start + std::chrono::microseconds(us);
+        const int ranNow = pacer.ticksDue(now);
+        const auto sleep = pacer.sleepFor(now);
+        EXPECT_GT(sleep.count(), 0) << us << " us in";
+        EXPECT_LE(sleep, 17ms) << us << " us in: no longer than a tick";
+        EXPECT_EQ(pacer.ticksDue(now + sleep), 1) << us << " us in, after " << ranNow;
+    }
+}
+
 TEST(WallClock, ReadsAndWritesTheDeviceTimeForm) {
     const auto t = parseLocalTime("2030-01-01 12:00:00");
     ASSERT_TRUE(t);

@@ -66,8 +66,9 @@ TEST_F(Drive, TheSameSeedAndScriptGiveTheSameStates) {
     ASSERT_EQ(states.size(), 5u);
     std::vector<std::string> keys;
     for (const auto& [key, value] : states[0].items()) keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"ms", "scene", "overlay", "popups", "texts", "sounds", "attempt"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"ms", "scene", "overlay", "popups", "texts", "sounds",
+                                              "attempt", "launcher"}));
+    EXPECT_TRUE(states[0]["launcher"].is_null());
     EXPECT_EQ(states[0]["ms"], 800);
     EXPECT_EQ(states[0]["scene"], "loadingMenu");
     EXPECT_TRUE(shows(states[1], "NO THANKS")) << "the privacy intro's button led on: " << states[1];
@@ -133,6 +134,40 @@ TEST_F(Drive, ATapAfterAShotLandsWhileTheSawFlies) {
     };
     EXPECT_EQ(zombiesLeft(""), 2);
     EXPECT_EQ(zombiesLeft("tap 240 90\n"), 1);
+}
+
+TEST_F(Drive, TheStateTellsWhereAFingerTakesTheLauncher) {
+    const char* prefix = "until \"menu\"\nlevel 1\nwait 2100\ntap 240 300\nwait 500\nstate\n";
+    const Outcome before = drive(prefix);
+    ASSERT_EQ(before.status, 0) << before.err;
+    const auto launcher = nlohmann::json::parse(before.out)["launcher"];
+    ASSERT_TRUE(launcher.is_object()) << before.out;
+    const float x = launcher["holder"][0], y = launcher["holder"][1],
+                zoom = launcher["stagePointsPerWorldPoint"];
+    EXPECT_FLOAT_EQ(zoom, 0.55f);
+    // Plain touches from that point, the pull scaled by the zoom, fire the saw.
+    std::ostringstream pull;
+    pull << "down " << x << ' ' << y << "\nwait 1000\n";
+    for (const char* phase : {"move", "up"})
+        pull << phase << ' ' << x - 95 * zoom << ' ' << y + 48 * zoom << '\n';
+    pull << "wait 200\nstate\n";
+    const Outcome after = drive(std::string(prefix) + pull.str());
+    ASSERT_EQ(after.status, 0) << after.err;
+    std::istringstream lines(after.out);
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    EXPECT_EQ(nlohmann::json::parse(line)["attempt"]["shots"], 1) << line;
+}
+
+TEST_F(Drive, APullThatWouldTakeTheFingerOffTheScreenFails) {
+    const Outcome offScreen = drive("until \"menu\"\nlevel 1\nwait 2100\ntap 240 300\nshoot -140 0\n");
+    EXPECT_EQ(offScreen.status, 1);
+    EXPECT_NE(offScreen.err.find("line 5: shoot -140 0: the pull would take the finger off the screen"),
+              std::string::npos)
+        << offScreen.err;
+    const Outcome onScreen = drive("until \"menu\"\nlevel 1\nwait 2100\ntap 240 300\nshoot -95 48\n");
+    EXPECT_EQ(onScreen.status, 0) << onScreen.err;
 }
 
 TEST_F(Drive, TapsLandWhereTheButtonIsDrawn) {
