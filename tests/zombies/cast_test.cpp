@@ -96,6 +96,19 @@ TEST_F(CastTest, AFrozenAngelIgnoresSawsAndABlastTakesItWithoutLosing) {
     EXPECT_EQ(lost, 0);
 }
 
+TEST_F(CastTest, AHammerBreaksAFrozenAngelsIceForFiftyAndTheNextHitLoses) {
+    engine::Ref<Zombie> angel = standing(ZombieKind::angel);
+    angel->freeze();
+    const int before = attempt->totalZombieScore();
+    angel->thaw();  // as a hammer saw does to what it passes through
+    ASSERT_TRUE(angel);
+    EXPECT_EQ(angel->tags.type, Type::unFreezed);
+    EXPECT_EQ(attempt->totalZombieScore() - before, 50);
+    EXPECT_FALSE(attempt->killAngel);
+    strike(Hitter::saw);
+    EXPECT_TRUE(attempt->killAngel);
+}
+
 TEST_F(CastTest, ABlastThatReachesAnAngelLosesTheAttemptAndTakesTheAngel) {
     engine::Ref<Zombie> angel = standing(ZombieKind::angel);
     standing(ZombieKind::normal, {60, 0});
