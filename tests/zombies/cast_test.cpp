@@ -263,6 +263,21 @@ TEST_F(CastTest, TheInfectionReachesAFaceAboveAtTheFirstDropAndSkipsAPausedOne) 
     EXPECT_FALSE(other->infected());  // the cough came, the probe did not
 }
 
+// Each probe falls from the last one infected, until one meets nobody: the next falls from the
+// infected zombie again.
+TEST_F(CastTest, TheInfectionChainStartsAgainFromTheInfectedZombieAfterAProbeMeetsNobody) {
+    standing(ZombieKind::infected);
+    engine::Ref<Zombie> first = standing(ZombieKind::normal, {40, 20});
+    engine::Ref<Zombie> second = standing(ZombieKind::normal, {40, 200});
+    engine::Ref<Zombie> apart = standing(ZombieKind::normal, {-30, 150});
+    play(12s);
+    EXPECT_TRUE(first->infected());
+    EXPECT_TRUE(second->infected());
+    EXPECT_FALSE(apart->infected());
+    play(12s);  // a probe from the second meets nobody; the one after falls from the start
+    EXPECT_TRUE(apart->infected());
+}
+
 TEST_F(CastTest, AnInfectedRidersPicturesRideWithItAndAThawTakesThem) {
     auto& path = world->add<TestPath>(*attempt);
     engine::Ref<Zombie> rider = standing(ZombieKind::normal, {}, &path);
