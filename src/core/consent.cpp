@@ -81,7 +81,9 @@ void policyLinks(Popup& screen, float y, Color color, std::string_view font, std
     const std::pair<PolicyLink, std::pair<std::string, float>> links[] = {
         {PolicyLink::privacyPolicy, {"Privacy Policy", -52}},
         {PolicyLink::termsOfService, {"Terms of Service", 56}}};
-    for (const auto& [link, label] : links) {
+    for (const auto& entry : links) {
+        const PolicyLink link = entry.first;
+        const auto& label = entry.second;
         auto& text = underlinedText(screen, label.first, 16, 0.65f, color, {240 + label.second, y}, font);
         text.onTap = [&game = screen.game(), guard = screen.guard(rearm), link, delay](const TapEvent&) {
             if (!guard->take()) return true;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "engine/storage/json_file.h"
 
 #include <nlohmann/json.hpp>
@@ -113,8 +114,8 @@ void seedStoredData(Game& game) {
         seedFirstRun(game);
     } else {
         GameData& data = saves.gameData.edit();
-        ++data.gamePlayed;
-        data.updateXMLReloadcnt = data.updateXMLReloadcnt ? *data.updateXMLReloadcnt + 1 : 1;
+        data.gamePlayed = engine::addCapped(data.gamePlayed, 1);
+        data.updateXMLReloadcnt = engine::addCapped(data.updateXMLReloadcnt.value_or(0), 1);
     }
     // Whatever was lost of the database is made again, and nothing that is there twice.
     game.db.seed(readGoalDefinitions(game));
@@ -123,7 +124,8 @@ void seedStoredData(Game& game) {
     saves.goalData.edit();
 
     if (saves.load(saves.analyticsData) == LoadResult::read) {
-        ++saves.analyticsData.edit().noOfTimesGamePlayed;
+        int& played = saves.analyticsData.edit().noOfTimesGamePlayed;
+        played = engine::addCapped(played, 1);
     } else {
         AnalyticsData& data = saves.analyticsData.edit();
         data.dateOfInstallation = game.getDeviceTime().substr(0, 10);

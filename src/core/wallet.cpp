@@ -1,6 +1,7 @@
 #include "core/wallet.h"
 
 #include "engine/base/events.h"
+#include "engine/base/math.h"
 
 #include <algorithm>
 
@@ -9,7 +10,8 @@ namespace gw {
 void Wallet::add(Currency c, int amount) {
     if (amount <= 0) return;
     KpData& data = file_.edit();
-    (c == Currency::coins ? data.coins : data.gems) += amount;
+    int& balance = c == Currency::coins ? data.coins : data.gems;
+    balance = engine::addCapped(balance, amount);
     announce();
 }
 
@@ -26,7 +28,7 @@ void Wallet::takeBack(Currency c, int amount) {
     if (amount <= 0) return;
     KpData& data = file_.edit();
     int& balance = c == Currency::coins ? data.coins : data.gems;
-    balance = std::max(0, balance - amount);
+    balance = std::max(0, engine::addCapped(balance, -std::int64_t{amount}));
     announce();
 }
 

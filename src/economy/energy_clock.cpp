@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/wallet.h"
 #include "engine/base/events.h"
+#include "engine/base/math.h"
 #include "engine/input/input.h"
 
 #include <fmt/format.h>
@@ -115,7 +116,7 @@ void EnergyClock::tick(seconds remaining) {
 
 void EnergyClock::complete() {
     storeLastFilled(now());
-    const int energy = std::min(totalEnergy, wallet_.energy() + 1);
+    const int energy = std::min(totalEnergy, engine::addCapped(wallet_.energy(), 1));
     if (energy >= totalEnergy) showLabel(std::nullopt);
     wallet_.setEnergy(energy);
     if (energy < totalEnergy) startCountdown(setTime);
@@ -138,7 +139,7 @@ void EnergyClock::spendPoint() {
 }
 
 void EnergyClock::givePointBack() {
-    wallet_.setEnergy(std::min(totalEnergy, wallet_.energy() + 1));
+    wallet_.setEnergy(std::min(totalEnergy, engine::addCapped(wallet_.energy(), 1)));
 }
 
 void EnergyClock::refillFree() {

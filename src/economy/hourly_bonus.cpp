@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace gw {
 
 using namespace std::chrono;
@@ -34,7 +36,8 @@ void HourlyBonus::run() {
         app_.timeStamp += 1s;
         return;
     }
-    const seconds elapsed = app_.timeStamp - gameData_->preTimeStamp.value_or(0s);
+    // A claim stored as before 1970 is none the clock can mean: long past, as no claim is.
+    const seconds elapsed = app_.timeStamp - std::max(gameData_->preTimeStamp.value_or(0s), 0s);
     app_.timeStamp += 1s;
     if (elapsed >= hourlyBonusPeriod) return fallDue();
     const seconds shown = hourlyBonusPeriod - elapsed - 1s;

@@ -234,7 +234,8 @@ void chooseSwing(PendulumRecord& pendulum, const std::string& force, const std::
     pendulum.force = std::stof(force);
     pendulum.damping = std::stof(damping);
     for (const auto& [key, text] : {std::pair{"force", &force}, std::pair{"damping", &damping}}) {
-        std::erase_if(pendulum.extra.entries, [key](const auto& entry) { return entry.first == key; });
+        std::erase_if(pendulum.extra.entries,
+                      [name = key](const auto& entry) { return entry.first == name; });
         // The writer puts a record's own keys after play's, so the text stands in the file.
         pendulum.extra.entries.emplace_back(key, "\"" + *text + "\"");
     }

@@ -77,6 +77,9 @@ Level::Level(Game& g, Economy& e, engine::Group& view, LevelFile file, LevelPopu
     game.refunds.BackCoins = 0;
     game.refunds.BackGems = 0;
     const int starts = place.trial ? 0 : game.db.countStart(place.level);
+    if (starts > 1)
+        game.services.analytics.logEvent(fmt::format("Episode {}", tunnelOf(place.level)),
+                                         {{"N3_Level_Retry", fmt::format("Level - {}", place.level)}});
 
     // The gameplay music, at the stored music volume.
     game.audio.setVolume(gameplayMusicChannel, static_cast<float>(game.saves.gameData->Volume));
@@ -305,7 +308,7 @@ void Level::leave(LevelExit exit) {
         return;
     }
     switch (exit) {
-        case LevelExit::retry: scenes.gotoScene("boost"); break;
+        case LevelExit::retry: scenes.gotoScene("boost", {.effect = engine::Effect::CrossFade}); break;
         case LevelExit::selectLevel:
             game.app.selectLevelFlag = SelectLevelFlag::current;
             scenes.gotoScene("selectLevel", {.effect = engine::Effect::CrossFade});

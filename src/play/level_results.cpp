@@ -137,7 +137,7 @@ void openResult(Level& level, const LevelOutcome& outcome) {
                              .gemsWon = outcome.gemsWon,
                              .previousBestTime = static_cast<int>(outcome.previousBestTime.count())};
     if (outcome.popup == ResultPopup::gameComplete) {
-        gameCompScreen(game, figures, levelHooks(level));  // shown at once
+        popIn(gameCompScreen(game, figures, levelHooks(level)), kWinFadeIn);  // at once, no delay
         return;
     }
     popIn(levelCompScreen(game, figures, levelHooks(level)), kWinFadeIn);

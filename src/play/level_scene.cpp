@@ -4,6 +4,7 @@
 #include "core/events.h"
 #include "core/game.h"
 #include "core/popup_kit.h"
+#include "economy/shop_screen.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scenes/scene_manager.h"
@@ -162,8 +163,15 @@ void LevelScene::overlayBegan(const OverlayEvent& e) {
     openOverlayName_ = std::string(e.name);
     auto& scenes = this->scenes();
     const Scene* overlay = scenes.overlay();
-    game_.popups.pushOverlayMarker([&scenes] { scenes.hideOverlay(); },
-                                   overlay ? overlay->lifetime() : lifetime());
+    // Over the shop the back key is its BACK: the tap, and whatever its opener wanted next.
+    game_.popups.pushOverlayMarker(
+        [&scenes] {
+            if (auto* shop = dynamic_cast<ShopScreen*>(scenes.overlay()))
+                shop->onBackSS();
+            else
+                scenes.hideOverlay();
+        },
+        overlay ? overlay->lifetime() : lifetime());
 }
 
 void LevelScene::overlayEnded(const OverlayEvent& e) {

@@ -1,6 +1,7 @@
 #include "results/result_rules.h"
 
 #include "core/game.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "world/level_outcome.h"
 
@@ -49,8 +50,9 @@ EnergyRefill afterLostAttempt(EnergyRefill flag, int energy) {
 void countLostAttempt(Game& game) {
     const EnergyRefill refill = afterLostAttempt(game.saves.kpData->energyRefillFlag, game.wallet.energy());
     if (refill != game.saves.kpData->energyRefillFlag) game.saves.kpData.edit().energyRefillFlag = refill;
-    if (++game.saves.goalData.edit().energyCount == kLostAttemptsGoal)
-        game.goals.unlockGoal(Goal::attemptsGivenUp);
+    int& lost = game.saves.goalData.edit().energyCount;
+    lost = engine::addCapped(lost, 1);
+    if (lost == kLostAttemptsGoal) game.goals.unlockGoal(Goal::attemptsGivenUp);
 }
 
 }  // namespace gw

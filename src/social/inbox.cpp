@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/game.h"
 #include "core/popup_kit.h"
+#include "engine/base/math.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/widgets/scroll_view.h"
@@ -115,7 +116,8 @@ void InboxPopup::buildRows() {
                     ButtonLook{"ACCEPT", "image/inbox/accept-button.png", {350, y}, {76, 30}, 0.95f, 0.5f},
                     guard, [this, &game, i] {
                         game.playSound(Sound::tapSound);
-                        game.wallet.setEnergy(std::min(game.wallet.energy() + 1, totalEnergy));
+                        game.wallet.setEnergy(
+                            std::min(engine::addCapped(game.wallet.energy(), 1), totalEnergy));
                         removeRow(i);
                     });
             } else if (r.kind == RequestKind::energySend) {

@@ -1,6 +1,7 @@
 #include "world/attempt.h"
 
 #include "core/game.h"
+#include "engine/base/math.h"
 #include "engine/physics/physics_world.h"
 
 #include <stdexcept>
@@ -37,7 +38,9 @@ void Attempt::playSound(Sound sound) {
 }
 
 void Attempt::countGoal(int GoalData::*counter, int target, Goal goal) {
-    const int value = ++(game.saves.goalData.edit().*counter);
+    int& count = game.saves.goalData.edit().*counter;
+    count = engine::addCapped(count, 1);
+    const int value = count;
     if (value == target) game.goals.unlockGoal(goal);
 }
 

@@ -11,7 +11,17 @@ namespace {
 
 using nlohmann::json;
 
-// A JSON number that a float can hold; the physics would abort on an infinite position.
+// What a number out of a level's range is told; see kLargestLevelNumber.
+std::string outOfRange() {
+    const auto largest = std::to_string(static_cast<int>(kLargestLevelNumber));
+    return "expected a number from -" + largest + " to " + largest;
+}
+
+bool inRange(float number) {
+    return std::fabs(number) <= kLargestLevelNumber;  // false for NaN and the infinities too
+}
+
+// A JSON number as a float; inRange() says whether a level may hold it.
 std::optional<float> asNumber(const json& value) {
     if (!value.is_number()) return std::nullopt;
     return static_cast<float>(value.get<double>());
@@ -82,7 +92,7 @@ void Reader::number(std::string_view key, float& out, Need need) {
     if (!value) return;
     auto number = asNumber(*value);
     if (!number) refuse(key, "expected a number");
-    if (!std::isfinite(*number)) refuse(key, "number too large");
+    if (!inRange(*number)) refuse(key, outOfRange());
     out = *number;
 }
 
@@ -91,7 +101,7 @@ void Reader::numberOrText(std::string_view key, float& out, Need need) {
     if (!value) return;
     auto number = value->is_string() ? parseNumberText(value->get<std::string>()) : asNumber(*value);
     if (!number) refuse(key, "expected a number, or a text that holds one");
-    if (!std::isfinite(*number)) refuse(key, "number too large");
+    if (!inRange(*number)) refuse(key, outOfRange());
     out = *number;
 }
 
@@ -119,7 +129,7 @@ void Reader::points(std::string_view xKey, std::string_view yKey, std::vector<en
             auto number = asNumber((*value)[i]);
             std::string at = std::string(key) + "[" + std::to_string(i) + "]";
             if (!number) refuse(at, "expected a number");
-            if (!std::isfinite(*number)) refuse(at, "number too large");
+            if (!inRange(*number)) refuse(at, outOfRange());
             list.push_back(*number);
         }
         return list;

@@ -207,8 +207,9 @@ engine::Expected<LevelFile, std::string> LevelFile::parse(std::string_view text,
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& fault) {
-        // The library's own message, less its "[json.exception...]" tag.
+    } catch (const nlohmann::json::exception& fault) {
+        // The library's own message, less its "[json.exception...]" tag: a syntax error, or a
+        // number too large for any type ("number overflow parsing '1e400'").
         std::string what = fault.what();
         auto tagEnd = what.find("] ");
         return engine::unexpected(

@@ -1,5 +1,7 @@
 #include "world/level_outcome.h"
 
+#include "engine/base/math.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -25,7 +27,7 @@ TunnelStars tunnelStars(std::span<const LevelStats> records, int tunnel) {
     int first = (tunnel - 1) * kLevelsPerTunnel + 1, last = tunnel * kLevelsPerTunnel;
     for (int level = first; level <= last && level <= static_cast<int>(records.size()); ++level) {
         int levelStars = records[static_cast<std::size_t>(level - 1)].stars;
-        stars.total += levelStars;
+        stars.total = engine::addCapped(stars.total, levelStars);
         if (level == last) stars.lastLevel = levelStars;
     }
     return stars;
@@ -77,19 +79,21 @@ void win(LevelOutcome& out, const LevelEnd& end, engine::Random& random) {
     bool free = isFreeLevel(level, highestUnlockedLevel(end.tunnels));
     out.popup = level == kLevelCount ? ResultPopup::gameComplete : ResultPopup::levelComplete;
     out.energyFigure = free ? EnergyFigure::free : EnergyFigure::returned;
-    if (!free) out.energy = std::min(end.energy + 1, kFullEnergy);
+    if (!free) out.energy = std::min(engine::addCapped(end.energy, 1), kFullEnergy);
 
     if (before.stars != 3 && out.stars == 3) {
-        out.threeStarWins = end.threeStarWins + 1;
+        out.threeStarWins = engine::addCapped(end.threeStarWins, 1);
         if (out.threeStarWins == kThreeStarWinsForGoal) out.goalsCompleted.push_back(kTenThreeStarWinsGoal);
     }
 
     TunnelStars stars = tunnelStars(end.records, tunnelOf(level));
     if (level == tunnelOf(level) * kLevelsPerTunnel) stars.lastLevel = out.stars;
-    if (out.stars > before.stars) stars.total += out.stars - before.stars;
+    if (out.stars > before.stars)
+        stars.total = engine::addCapped(stars.total, std::int64_t{out.stars} - before.stars);
 
     reward(out, level, before.stars, random);
-    if (end.coins + out.coinsCredited >= kCoinsGoalBalance) out.goalsCompleted.push_back(kCoinsGoal);
+    if (engine::addCapped(end.coins, out.coinsCredited) >= kCoinsGoalBalance)
+        out.goalsCompleted.push_back(kCoinsGoal);
 
     // Stored stars follow the best score, even when a lower-scoring win earned more stars.
     bool fastest = end.playTime < before.bestTime || before.bestTime == std::chrono::seconds{0};

@@ -14,6 +14,11 @@
 
 namespace gw {
 
+// Every number in a level file lies within this of 0: ten times the world's width, far beyond any
+// place or turn a level uses, and small enough that nothing built from it (a pendulum's bones, a
+// rope's links, a route's riders) overflows a count or swamps the physics.
+inline constexpr float kLargestLevelNumber = 10000;
+
 // Keys of a record that this version does not read (the editor's own, or a later version's),
 // each with its value as JSON text, so that writing the file back loses none of them.
 struct ExtraKeys {

@@ -1,6 +1,7 @@
 #include "zombies/fortune_zombie.h"
 
 #include "core/game.h"
+#include "engine/base/math.h"
 #include "engine/display/transitions.h"
 #include "launcher/saw.h"
 #include "world/attempt.h"
@@ -126,7 +127,8 @@ void FortuneZombie::grant() {
     for (int i = 0; i < bonusCount_; ++i) {
         prizeBurstAt(*this, prizeOf(bonusType_));
         // Every bonus saw counts; the goal is called again at each one past the mark.
-        const int saws = ++attempt.game.saves.goalData.edit().fortuneZombieCount;
+        int& saws = attempt.game.saves.goalData.edit().fortuneZombieCount;
+        saws = engine::addCapped(saws, 1);
         if (saws >= kFortuneSawsGoal) attempt.game.goals.unlockGoal(Goal::fortuneZombies);
     }
     attempt.events().send(FortuneKilled{bonusType_, bonusCount_});

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace gw::testing {
 namespace {
 
@@ -177,6 +179,33 @@ TEST_F(StoredFilesTest, ASecondLaunchCountsItselfAndKeepsEverythingElse) {
     EXPECT_EQ(jsonOf("goal-data.txt")["fromALaterVersion"], "kept");
     EXPECT_EQ(jsonOf("inAppdata.txt"), json::parse(R"({"showSpotAd":0,"fromALaterVersion":"kept"})"));
     EXPECT_EQ(count("SELECT count(*) FROM levelInfo"), 120);
+}
+
+TEST_F(StoredFilesTest, CountsAndBalancesAtTheLargestIntStayThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    launch();
+    quit();
+    json gameData = jsonOf("kp-gameData.txt");
+    gameData["gamePlayed"] = most;
+    gameData["updateXMLReloadcnt"] = most;
+    put("kp-gameData.txt", gameData);
+    json analytics = jsonOf("analytics-data.txt");
+    analytics["noOfTimesGamePlayed"] = most;
+    put("analytics-data.txt", analytics);
+    json kp = jsonOf("kp-data.txt");
+    kp["coins"] = most;
+    kp["gems"] = std::numeric_limits<int>::min();
+    put("kp-data.txt", kp);
+
+    launch();
+    game().wallet.addCoins(50);
+    game().wallet.takeBack(Currency::gems, 5);
+    tick();
+    EXPECT_EQ(jsonOf("kp-gameData.txt")["gamePlayed"], most);
+    EXPECT_EQ(jsonOf("kp-gameData.txt")["updateXMLReloadcnt"], most);
+    EXPECT_EQ(jsonOf("analytics-data.txt")["noOfTimesGamePlayed"], most);
+    EXPECT_EQ(game().wallet.coins(), most);
+    EXPECT_EQ(game().wallet.gems(), 0) << "taking back never leaves a balance below zero";
 }
 
 TEST_F(StoredFilesTest, AnOlderFileGainsTheKeysItLacksAndKeepsItsOwn) {

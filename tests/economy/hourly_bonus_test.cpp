@@ -88,6 +88,13 @@ TEST_F(HourlyBonusTest, TheTickerCountsTheHourDown) {
     }
 }
 
+TEST_F(HourlyBonusTest, AClaimStoredBefore1970IsLongPast) {
+    gameData.edit().preTimeStamp = seconds::min();  // a damaged save can hold any count
+    bonus.buttonBuilt();
+    run(1s);
+    EXPECT_EQ(bonus.state(), BonusState::due);
+}
+
 TEST_F(HourlyBonusTest, NothingToClaimInTheFirstSecondAfterABuild) {
     gameData.edit().preTimeStamp = started - 5000s;
     bonus.buttonBuilt();

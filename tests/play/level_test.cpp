@@ -3,15 +3,19 @@
 // leaving at any moment without leaking into the next attempt. Saws are the tests' own hitters,
 // fired as shots through the attempt.
 #include "play/level.h"
+#include "core/alerts.h"
 #include "core/events.h"
 #include "economy/economy.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
+#include "engine/services/analytics.h"
 #include "launcher/energy_point.h"
 #include "support/level_fixture.h"
 #include "world/attempt.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace gw::testing {
 namespace {
@@ -290,6 +294,18 @@ TEST_F(LevelPlayTest, PausesAreLeftOutOfThePlayTimeOnceEach) {
     EXPECT_LE(record(7).levelTime, 9);
 }
 
+TEST_F(LevelPlayTest, ASecondStartOfALevelIsLoggedAsARetry) {
+    const auto& analytics = dynamic_cast<const engine::LocalAnalytics&>(game().services.analytics);
+    putLevel(37, kRow);
+    play(37, 37);
+    EXPECT_NE(analytics.lastEvent(), "Episode 2") << "a first start is no retry";
+    lose();
+    runFor(2000ms);
+    play(37, 37);
+    EXPECT_EQ(analytics.lastEvent(), "Episode 2");
+    EXPECT_EQ(analytics.lastParameters(), (engine::Analytics::Parameters{{"N3_Level_Retry", "Level - 37"}}));
+}
+
 TEST_F(LevelPlayTest, TheBackKeyClosesOverlaysAndPlayGoesOnWhenOneOtherThanTheSettingsCloses) {
     putLevel(7, kRow);
     play(7, 7);
@@ -302,11 +318,18 @@ TEST_F(LevelPlayTest, TheBackKeyClosesOverlaysAndPlayGoesOnWhenOneOtherThanTheSe
     runFor(100ms);
     EXPECT_EQ(topPopup(), "pauseScreen");
     EXPECT_TRUE(attempt().pauseFlag);
-    runtime().scenes().showOverlay("shopScreen", {.isModal = true});
+    bool followedUp = false;
+    runtime().scenes().showOverlay(
+        "shopScreen",
+        {.isModal = true, .params = ShopParams{.afterAlert = [&followedUp] { followedUp = true; }}});
     runFor(100ms);
-    back();
+    runtime().audio().takeStarted();
+    back();  // as the shop's own BACK: its tap, and what its opener asked for next
     runFor(600ms);
     EXPECT_EQ(runtime().scenes().overlay(), nullptr);
+    EXPECT_TRUE(followedUp);
+    const auto sounds = runtime().audio().takeStarted();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sounds/MainButton.mp3"), sounds.end());
     EXPECT_FALSE(attempt().pauseFlag);  // the shop's closing resumed play
     EXPECT_TRUE(runtime().physics().running());
 }

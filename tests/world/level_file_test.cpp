@@ -93,7 +93,14 @@ TEST(LevelFileTest, RefusesWhatCannotBeBuiltNamingFileAndKey) {
         {"/zombie", R"([{"type": "normal"}, {"type": "cool"}, {"type": "shield", "x": "12"}])",
          "zombie[2].x: expected a number"},
         {"/zombie", R"([{"x": 1}])", "zombie[0].type: missing"},
-        {"/zombie", R"([{"type": "normal", "y": 1e39}])", "zombie[0].y: number too large"},
+        {"/zombie", R"([{"type": "normal", "y": 1e39}])",
+         "zombie[0].y: expected a number from -10000 to 10000"},
+        {"/zombie", R"([{"type": "normal", "x": -10000.5}])",
+         "zombie[0].x: expected a number from -10000 to 10000"},
+        {"/pendulum", R"([{"base": {"y": 0}, "face": {"y": 50}, "force": "3e38", "damping": 0}])",
+         "pendulum[0].force: expected a number from -10000 to 10000"},
+        {"/movingZombiePath", R"([{"xPos": [0, 1e30, 1e30, 0, 0], "yPos": [0, 0, 1, 1, 0], "data1": [1]}])",
+         "movingZombiePath[0].xPos[1]: expected a number from -10000 to 10000"},
         {"/zombie", R"([{"type": "fortune", "bonusType": "laser"}])",
          R"(zombie[0].bonusType: expected "normal", "fire", "hammer" or "tapDown")"},
         {"/zombie", R"([{"type": "fortune", "bonusCount": 0}])",
@@ -156,6 +163,9 @@ TEST(LevelFileTest, RefusesTextThatIsNoLevelAndFilesThatCannotBeRead) {
     ASSERT_FALSE(broken);
     EXPECT_EQ(broken.error().rfind("levels/level-7.txt: not JSON: parse error at line 1", 0), 0u)
         << broken.error();
+    auto overflow = LevelFile::parse(R"({"totalSaw": 1e400})", kName);
+    ASSERT_FALSE(overflow);
+    EXPECT_EQ(overflow.error(), "levels/level-7.txt: not JSON: number overflow parsing '1e400'");
     auto list = LevelFile::parse("[1, 2]", kName);
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error(), "levels/level-7.txt: expected a JSON object");

@@ -3,6 +3,9 @@
 // growing downwards, as the two-argument arctangent gives them in stage points.
 #include "engine/base/geometry.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -24,6 +27,12 @@ inline float distance(Vec2 from, Vec2 to) {
 }
 inline float angleBetween(Vec2 from, Vec2 to) {
     return vectorAngle(to - from);
+}
+
+// a + b, held at the limits of int rather than overflowing: balances and counts come from files
+// that may hold any int. Any two ints, or their difference, fit the arguments.
+constexpr int addCapped(std::int64_t a, std::int64_t b) {
+    return static_cast<int>(std::clamp<std::int64_t>(a + b, INT_MIN, INT_MAX));
 }
 
 }  // namespace engine

@@ -25,6 +25,14 @@ int elementOf(b2Fixture* fixture) {
     return static_cast<int>(fixture->GetUserData().pointer);
 }
 
+// An element's bounding box, from its shape where its body stands. Not the broad phase's: a body
+// being switched off has left the broad phase before its contacts end.
+b2AABB boxOf(const b2Fixture& fixture, int32 child) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+    return box;
+}
+
 // Where two elements touch: the middle of the solver's contact points, or, for sensors and for
 // contacts that have just let go, the middle of where their bounding boxes meet.
 Vec2 contactPoint(b2Contact* contact) {
@@ -35,8 +43,8 @@ Vec2 contactPoint(b2Contact* contact) {
         if (count > 1) sum = 0.5f * (manifold.points[0] + manifold.points[1]);
         return toPoints(sum);
     }
-    const b2AABB& a = contact->GetFixtureA()->GetAABB(contact->GetChildIndexA());
-    const b2AABB& b = contact->GetFixtureB()->GetAABB(contact->GetChildIndexB());
+    const b2AABB a = boxOf(*contact->GetFixtureA(), contact->GetChildIndexA());
+    const b2AABB b = boxOf(*contact->GetFixtureB(), contact->GetChildIndexB());
     const b2Vec2 lower = b2Max(a.lowerBound, b.lowerBound);
     const b2Vec2 upper = b2Min(a.upperBound, b.upperBound);
     return toPoints(0.5f * (lower + upper));

@@ -49,8 +49,8 @@ void PictureDownload::deliverFinished() {
         ready.swap(finished_);
     }
     for (auto& [id, result] : ready) {
-        auto it =
-            std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.id == id; });
+        auto it = std::find_if(pending_.begin(), pending_.end(),
+                               [wanted = id](const Pending& p) { return p.id == wanted; });
         if (it == pending_.end()) continue;
         Pending job = std::move(*it);
         pending_.erase(it);
