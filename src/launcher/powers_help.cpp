@@ -30,7 +30,7 @@ constexpr Vec2 panelSize{343, 260};
 constexpr float tileX = 135;
 constexpr float firstRowY = 100;
 constexpr float rowStep = 68;
-constexpr Color rowInk = Color::rgb255(245, 227, 181);  // wax, to read on the dark panel
+constexpr Color rowInk = Color::rgb255(64, 64, 64);  // dark grey on the parchment
 
 constexpr float pulseScale = 1.2f;
 constexpr Millis pulseStep = 300ms;

@@ -15,7 +15,12 @@ public:
     // The attempt is lost before the blast takes the angel away, whichever of the two hears it first.
     void caughtInBlast(Blast& blast) override;
 
+protected:
+    // An angel pays no kind's points, but a hammer breaking its ice pays like a zombie's.
+    int thawPoints() const override { return kAngelThawPoints; }
+
 private:
+    static constexpr int kAngelThawPoints = 50;
     void lose(bool byBlast);
     bool lost_ = false;
 };

@@ -123,7 +123,8 @@ void FortuneZombie::dieBySpike(bool firstStanding) {
 
 void FortuneZombie::grant() {
     attempt.saws.addFortune(bonusType_, bonusCount_);
-    attempt.retryAnimStarted = false;  // there is a shot to come after all
+    attempt.events().send(TrayChanged{});  // the bonus saws show in the tray at once
+    attempt.retryAnimStarted = false;      // there is a shot to come after all
     for (int i = 0; i < bonusCount_; ++i) {
         prizeBurstAt(*this, prizeOf(bonusType_));
         // Every bonus saw counts; the goal is called again at each one past the mark.

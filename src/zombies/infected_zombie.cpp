@@ -112,9 +112,12 @@ void InfectedZombie::spreadTick() {
 
 void InfectedZombie::spreadInfection() {
     if (isRemoved) return;
-    const engine::Vec2 drop = infectOther_ && infectOther_->parent() && !infectOther_->isRemoved
-                                  ? infectOther_->parent()->localToContent(infectOther_->position())
-                                  : parent()->localToContent(position());
+    // The chain goes on from the last victim; after a probe that met nobody it starts here again.
+    const bool fromVictim =
+        lastProbeMet_ && infectOther_ && infectOther_->parent() && !infectOther_->isRemoved;
+    const engine::Vec2 drop = fromVictim ? infectOther_->parent()->localToContent(infectOther_->position())
+                                         : parent()->localToContent(position());
+    lastProbeMet_ = false;
     if (probe_) {
         const engine::Vec2 at =
             parent()->contentToLocal(probe_->parent()->localToContent(probe_->position()));
@@ -153,6 +156,7 @@ void InfectedZombie::infectVictim(Infectable& victim, const engine::DisplayObjec
     auto [body, faceOverlay] = infectionOverlays(context());
     victim.infect(std::move(body), std::move(faceOverlay));
     if (auto* face = dynamic_cast<Zombie*>(&victim)) infectOther_ = *face;
+    lastProbeMet_ = true;
 }
 
 void InfectedZombie::thaw() {

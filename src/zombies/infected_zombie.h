@@ -34,7 +34,8 @@ private:
     engine::Sprite* face2_;
     engine::Sprite* smoke_;
     engine::TimerHandle spreadTimer_;
-    engine::Ref<Zombie> infectOther_;
+    engine::Ref<Zombie> infectOther_;  // the last one infected: the next probe falls from it...
+    bool lastProbeMet_ = false;        // ...when the last probe infected somebody
     engine::Ref<engine::DisplayObject> probe_;
 };
 

@@ -335,7 +335,7 @@ void Zombie::thaw() {
         clearIce();
     }
     if (auto* body = engine::PhysicsWorld::bodyOf(*this)) body->setSensor(true);
-    attempt.addScore(points().thaw);
+    attempt.addScore(thawPoints());
     tags.type = Type::unFreezed;
 }
 

@@ -130,6 +130,8 @@ protected:
     // Shows or hides what the infection and the ice cover.
     virtual void showFace(bool shown) { face_->setVisible(shown); }
     virtual engine::Vec2 iceSize() const { return face_->size(); }
+    // What a hammer saw pays for breaking its ice.
+    virtual int thawPoints() const { return points().thaw; }
     // Whether a blast's catch can still take it.
     virtual bool catchable() const { return !isRemoved && isShown(); }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/services/analytics.h"
 #include "launcher/energy_point.h"
+#include "play/hud.h"
 #include "support/level_fixture.h"
 #include "world/attempt.h"
 
@@ -292,6 +293,17 @@ TEST_F(LevelPlayTest, PausesAreLeftOutOfThePlayTimeOnceEach) {
     lose();
     EXPECT_GE(record(7).levelTime, 7);
     EXPECT_LE(record(7).levelTime, 9);
+}
+
+TEST_F(LevelPlayTest, AFortunesBonusSawShowsInTheTrayAsTheFortuneDies) {
+    putLevel(37, R"({"arrow": {"x": -374, "y": 0}, "totalSaw": 2, "sawOrder": [1, 1], "minimumSaw": 1,
+        "zombie": [{"type": "fortune", "x": 0, "y": 0, "bonusCount": 1}, {"type": "normal", "x": 300, "y": -250}]})");
+    play(37, 37);
+    const int before = level().hudView().tray().numChildren();
+    shoot();
+    runFor(500ms);
+    ASSERT_EQ(attempt().saws.fortune().size(), 1u) << "the fortune zombie died";
+    EXPECT_GT(level().hudView().tray().numChildren(), before) << "a cell more, before the next shot";
 }
 
 TEST_F(LevelPlayTest, ASecondStartOfALevelIsLoggedAsARetry) {

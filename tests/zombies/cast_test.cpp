@@ -96,6 +96,19 @@ TEST_F(CastTest, AFrozenAngelIgnoresSawsAndABlastTakesItWithoutLosing) {
     EXPECT_EQ(lost, 0);
 }
 
+TEST_F(CastTest, AHammerBreaksAFrozenAngelsIceForFiftyAndTheNextHitLoses) {
+    engine::Ref<Zombie> angel = standing(ZombieKind::angel);
+    angel->freeze();
+    const int before = attempt->totalZombieScore();
+    angel->thaw();  // as a hammer saw does to what it passes through
+    ASSERT_TRUE(angel);
+    EXPECT_EQ(angel->tags.type, Type::unFreezed);
+    EXPECT_EQ(attempt->totalZombieScore() - before, 50);
+    EXPECT_FALSE(attempt->killAngel);
+    strike(Hitter::saw);
+    EXPECT_TRUE(attempt->killAngel);
+}
+
 TEST_F(CastTest, ABlastThatReachesAnAngelLosesTheAttemptAndTakesTheAngel) {
     engine::Ref<Zombie> angel = standing(ZombieKind::angel);
     standing(ZombieKind::normal, {60, 0});
@@ -248,6 +261,21 @@ TEST_F(CastTest, TheInfectionReachesAFaceAboveAtTheFirstDropAndSkipsAPausedOne) 
     attempt->pauseFlag = true;
     runFor(5000ms);
     EXPECT_FALSE(other->infected());  // the cough came, the probe did not
+}
+
+// Each probe falls from the last one infected, until one meets nobody: the next falls from the
+// infected zombie again.
+TEST_F(CastTest, TheInfectionChainStartsAgainFromTheInfectedZombieAfterAProbeMeetsNobody) {
+    standing(ZombieKind::infected);
+    engine::Ref<Zombie> first = standing(ZombieKind::normal, {40, 20});
+    engine::Ref<Zombie> second = standing(ZombieKind::normal, {40, 200});
+    engine::Ref<Zombie> apart = standing(ZombieKind::normal, {-30, 150});
+    play(12s);
+    EXPECT_TRUE(first->infected());
+    EXPECT_TRUE(second->infected());
+    EXPECT_FALSE(apart->infected());
+    play(12s);  // a probe from the second meets nobody; the one after falls from the start
+    EXPECT_TRUE(apart->infected());
 }
 
 TEST_F(CastTest, AnInfectedRidersPicturesRideWithItAndAThawTakesThem) {
