@@ -160,11 +160,12 @@ void Saw::collision(const engine::Contact& contact) {
     LevelObject* other = levelObjectOf(contact.other);
     if (!other) return;
     payFirstContact(*other);
-    if (fromWeaponStock() && zombieBody(other->tags)) attempt.addScore(kWeaponStockBonus);
+    const Tags body = other->bodyTags();
+    if (fromWeaponStock() && zombieBody(body)) attempt.addScore(kWeaponStockBonus);
 
-    const bool visibleGhost = other->tags.type1 == Type1::ghost && contact.other.alpha() > 0;
+    const bool visibleGhost = body.type1 == Type1::ghost && other->bodyShows();
     if (kind_ == SawKind::spike &&
-        (other->tags.name == Name::zombie || visibleGhost || other->tags.name == Name::laserAnim)) {
+        (body.name == Name::zombie || visibleGhost || body.name == Name::laserAnim)) {
         contact.selfBody.setType(engine::BodyType::Static);
         attempt.after(kSpikeStops, *this, [this] { retire(); });
     } else if (kind_ == SawKind::bigSaw) {
@@ -185,7 +186,7 @@ void Saw::payFirstContact(LevelObject& other) {
 }
 
 void Saw::bigSawHit(LevelObject& other, const engine::DisplayObject& piece) {
-    if (zombieBody(other.tags))
+    if (zombieBody(other.bodyTags()))
         attempt.addScore(kBigSawZombieBonus);
     else if (other.tags.name == Name::zombie)
         return;

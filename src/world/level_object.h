@@ -41,6 +41,10 @@ public:
 
     virtual engine::DisplayObject& display() = 0;
     const engine::DisplayObject& display() const { return const_cast<LevelObject*>(this)->display(); }
+    // The tags that whatever touches its body reads: its own, unless the body wears fewer.
+    virtual Tags bodyTags() const { return tags; }
+    // Whether that body can be seen at the moment.
+    virtual bool bodyShows() const { return display().alpha() > 0; }
     // The kind of saw this is, for hitters that are saws.
     virtual std::optional<SawKind> sawType() const { return {}; }
     // The pieces it breaks into, if it breaks at all.

@@ -4,6 +4,7 @@
 #include "zombies/angel.h"
 #include "zombies/fortune_zombie.h"
 #include "zombies/ghost_zombie.h"
+#include "zombies/ninja_zombie.h"
 #include "zombies/shield_zombie.h"
 #include "zombies/zombie_support.h"
 
@@ -315,6 +316,26 @@ TEST_F(CastTest, AGhostShowsForSixSecondsAndASawPassesItWhileItIsGone) {
     EXPECT_EQ(attempt->totalZombieScore(), 0);
     play(2000ms);  // back at its own spot, the only one its rectangle has
     EXPECT_TRUE(static_cast<GhostZombie&>(*ghost).showing());
+}
+
+TEST_F(CastTest, AKnifeSticksInAGhostAndKillsItOnlyWhileItShows) {
+    for (const bool shows : {true, false}) {
+        engine::Ref<Zombie> ghost = standing(ZombieKind::ghost);
+        if (!shows) play(7600ms);  // gone 7.53 s after it was placed
+        const int before = attempt->totalZombieScore();
+        fourSquare(*attempt, *world, {-45, -45});  // the down-right knife flies through the ghost
+        play(300ms);
+        int stuck = 0;
+        for (int i = 0; i < world->numChildren(); ++i)
+            if (auto* knife = dynamic_cast<Knife*>(&world->child(i)))
+                stuck += engine::PhysicsWorld::bodyOf(*knife)->type() == engine::BodyType::Static;
+        EXPECT_EQ(stuck, 1) << shows;
+        EXPECT_EQ(attempt->totalZombieScore() - before, shows ? 225 : 0);
+        EXPECT_EQ(!ghost || ghost->isRemoved, shows);
+        play(1000ms);
+        if (ghost) ghost->removeSelf();
+        tick();
+    }
 }
 
 TEST_F(CastTest, ASpikeOnAShowingGhostKillsEveryGhostShowingOrNot) {
