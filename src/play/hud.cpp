@@ -21,6 +21,8 @@ namespace {
 constexpr Vec2 kFirstCellSize{23, 25}, kCellSize{22, 25}, kIconSize{20, 20}, kBonusIconSize{22, 25};
 constexpr Vec2 kTrayHighlightSize{125, 47};
 constexpr float kTrayHighlightScalePerSaw = 0.2f;  // 25 of its 125 points per saw
+// A fortune's bonus saws widen it a little less than a cell each.
+constexpr float kTrayHighlightScalePerBonusSaw = 0.19f;
 constexpr Vec2 kPowerHighlightSize{46, 41}, kWeaponHighlightSize{46, 36};
 constexpr float kPowerHighlightY = 302, kWeaponHighlightY = 300;
 constexpr std::array<float, 4> kPowerX{48, 94, 140, 186};     // trajectory, spike, big saw, Skip
@@ -129,7 +131,11 @@ void Hud::drawHighlights() {
     if (!source) {
         auto& tray = picture(*highlights_, "image/power/1_silect.png", kTrayHighlightSize, {trayLeft, trayY});
         tray.setAnchor({0, 0.5f});
-        tray.setScale(kTrayHighlightScalePerSaw * static_cast<float>(saws.totalSaw()), 1);
+        const int bonus = saws.bonusSaws();
+        const int cells = static_cast<int>((saws.rescueGiven() ? saws.rescueSaws() : saws.tray()).size());
+        tray.setScale(kTrayHighlightScalePerSaw * static_cast<float>(cells - bonus) +
+                          kTrayHighlightScalePerBonusSaw * static_cast<float>(bonus),
+                      1);
         return;
     }
     const bool weapon = isWeaponSaw(*source);

@@ -27,6 +27,7 @@ public:
     // dimmed, and the highlight of the selected source.
     void redraw();
     engine::Group& tray() const { return *tray_; }
+    engine::Group& highlights() const { return *highlights_; }
     // The highlight's place of a selected source: the tray, or a power's or weapon saw's button.
     static engine::Vec2 highlightCentre(std::optional<SawKind> source);
 

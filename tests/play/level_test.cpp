@@ -295,15 +295,19 @@ TEST_F(LevelPlayTest, PausesAreLeftOutOfThePlayTimeOnceEach) {
     EXPECT_LE(record(7).levelTime, 9);
 }
 
-TEST_F(LevelPlayTest, AFortunesBonusSawShowsInTheTrayAsTheFortuneDies) {
+TEST_F(LevelPlayTest, AFortunesBonusSawsShowInTheTrayAsTheFortuneDiesAndWidenItsHighlight) {
     putLevel(37, R"({"arrow": {"x": -374, "y": 0}, "totalSaw": 2, "sawOrder": [1, 1], "minimumSaw": 1,
-        "zombie": [{"type": "fortune", "x": 0, "y": 0, "bonusCount": 1}, {"type": "normal", "x": 300, "y": -250}]})");
+        "zombie": [{"type": "fortune", "x": 0, "y": 0, "bonusCount": 3}, {"type": "normal", "x": 300, "y": -250}]})");
     play(37, 37);
     const int before = level().hudView().tray().numChildren();
     shoot();
     runFor(500ms);
     ASSERT_EQ(attempt().saws.fortune().size(), 1u) << "the fortune zombie died";
-    EXPECT_GT(level().hudView().tray().numChildren(), before) << "a cell more, before the next shot";
+    EXPECT_EQ(level().hudView().tray().numChildren(), before + 3 * 3)
+        << "three cells more, before the next shot";
+    const engine::Group& highlights = level().hudView().highlights();
+    ASSERT_EQ(highlights.numChildren(), 1);
+    EXPECT_FLOAT_EQ(highlights.child(0).xScale(), 3 * 0.2f + 3 * 0.19f);  // the tray's cells, then the bonus
 }
 
 TEST_F(LevelPlayTest, ASecondStartOfALevelIsLoggedAsARetry) {
