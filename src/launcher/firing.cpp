@@ -25,6 +25,8 @@ namespace {
 constexpr float kForceX = 22, kForceY = 19;
 constexpr int kTapHintLevel = 25;
 constexpr engine::Millis kTapHintAfter = 750ms, kFortuneRearm = 50ms;
+// A Skip chosen for the player starts once the saw just fired is in the world for it to sweep.
+constexpr engine::Millis kChosenSkipStarts = 100ms;
 constexpr engine::Millis kFingerCycle = 1500ms, kSecondFinger = 300ms, kFirstFingerAgain = 1000ms;
 constexpr Vec2 kStageCentre{240, 160}, kStageSize{480, 320};
 
@@ -86,7 +88,8 @@ void Firing::stockRanOut(SawKind kind) {
     // While the player is being rescued the next source is chosen for them.
     const auto next = attempt.saws.stockRanOut(kind, context_.stock(), attempt.rescueScreen);
     if (next == SawKind::spike || next == SawKind::bigSaw) attempt.goalUnlockFlag = true;
-    if (next == SawKind::skip && context_.setup.hooks.startSkip) context_.setup.hooks.startSkip();
+    if (next == SawKind::skip && context_.setup.hooks.startSkip)
+        context_.after(kChosenSkipStarts, context_.setup.hooks.startSkip);
 }
 
 void Firing::buildNext() {

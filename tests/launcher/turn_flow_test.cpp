@@ -93,6 +93,25 @@ TEST_F(TurnFlowTest, TheLastUnitOfAStockFallsBackToTheTray) {
     EXPECT_EQ(arrow->current()->sawType(), SawKind::hammer);
 }
 
+TEST_F(TurnFlowTest, ARescuedPlayersLastPowerSawChoosesTheSkipAtOnceAndStartsItAMomentLater) {
+    unlockPowers(true, true, true);
+    begin({SawKind::normal}, {.level = 9, .highestUnlockedLevel = 12});
+    attempt->saws.fireLevelSaw();
+    attempt->saws.retire();  // the tray's one saw has come and gone
+    attempt->rescueScreen = true;
+    attempt->powers.spike = 1;
+    attempt->powers.skip = 1;
+    arrow->rebuild(attempt->saws.selectStock(SawKind::spike, 1));
+    shoot({-90, 0});
+    EXPECT_EQ(attempt->saws.selected(), SawKind::skip);
+    EXPECT_EQ(skips, 0);
+    EXPECT_NE(flyingSaw(), nullptr);  // in the world before the sweep lists what it takes
+    runFor(120ms);
+    EXPECT_EQ(skips, 1);
+    runFor(1000ms);
+    EXPECT_EQ(skips, 1);
+}
+
 TEST_F(TurnFlowTest, WithNoShotLeftTheTrayGivesNoLauncherAndNothingGoesBelowZero) {
     begin({SawKind::normal}, {.level = 9, .highestUnlockedLevel = 12});
     game().saves.kpData.edit().normalCount = 1;
