@@ -64,6 +64,7 @@ void Firing::fireArrow(Launcher& launcher, Vec2 release) {
     attempt.sawLoaded = true;
     buildNext();
     launcher.setVisible(false);
+    saw.toFront();  // the saw flies in front of the launcher that follows it
 
     watch(saw, fired);
     if (saw.sawType() == SawKind::tapDown) turn_.listenForDrop(saw);

@@ -80,6 +80,21 @@ TEST_F(TurnFlowTest, TheLastSawKeepsTheButtonsAndALauncherComesBackBetweenShots)
     EXPECT_EQ(buttonsActive, std::vector{false});
 }
 
+TEST_F(TurnFlowTest, TheFiredSawFliesInFrontOfTheLauncherBuiltAfterIt) {
+    begin({SawKind::normal, SawKind::normal});
+    shoot({-90, 0});
+    const Saw* saw = flyingSaw();
+    ASSERT_NE(saw, nullptr);
+    ASSERT_TRUE(arrow->hasLauncher());
+    int sawAt = -1, launcherAt = -1;
+    for (int i = 0; i < world->numChildren(); ++i) {
+        if (&world->child(i) == saw) sawAt = i;
+        if (&world->child(i) == arrow->current()) launcherAt = i;
+    }
+    EXPECT_GT(sawAt, launcherAt);
+    EXPECT_GE(launcherAt, 0);
+}
+
 TEST_F(TurnFlowTest, TheLastUnitOfAStockFallsBackToTheTray) {
     game().saves.kpData.edit().fireCount = 1;
     begin({SawKind::hammer, SawKind::normal});
