@@ -189,19 +189,22 @@ void Firing::showTapHint(engine::Ref<Saw> saw) {
         auto& path = group.add<engine::Image>("image/instructions/down-trajectory.png", Vec2{9, 23});
         path.setAnchor({0.5f, 0});
         path.setPosition(at + Vec2{7, 25});
-        // The two fingers take turns, as a finger that taps.
-        group.after(kFingerCycle, [&group, first, second] {
-            group.every(kFingerCycle, [&group, first, second] {
-                if (!first) return;
-                group.after(kSecondFinger, [first, second] {
-                    if (first) first->setVisible(false);
-                    if (second) second->setVisible(true);
-                });
-                group.after(kFirstFingerAgain, [first, second] {
-                    if (first) first->setVisible(true);
-                    if (second) second->setVisible(false);
-                });
+        // The two fingers take turns, as a finger that taps: a cycle begins 1500 ms after they
+        // appear, and every 1500 ms after that.
+        auto cycle = [&group, first, second] {
+            if (!first) return;
+            group.after(kSecondFinger, [first, second] {
+                if (first) first->setVisible(false);
+                if (second) second->setVisible(true);
             });
+            group.after(kFirstFingerAgain, [first, second] {
+                if (first) first->setVisible(true);
+                if (second) second->setVisible(false);
+            });
+        };
+        group.after(kFingerCycle, [&group, cycle] {
+            cycle();
+            group.every(kFingerCycle, cycle);
         });
         fingers = group;
     }

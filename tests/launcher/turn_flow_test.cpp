@@ -1,5 +1,6 @@
 // Firing and the turn after it, by real touches on the launcher: what each shot spends, when the
 // launcher comes back, and how the attempt goes on once no saw is left.
+#include "engine/display/image.h"
 #include "launcher/arrow_context.h"
 #include "launcher/shot_camera.h"
 #include "support/arrow_fixture.h"
@@ -256,6 +257,25 @@ TEST_F(TurnFlowTest, OnLevelTwentyFiveTheFirstShotFreezesToShowTheTapThatDropsIt
     const Vec2 frozenAt = saw->position();
     runFor(500ms);
     EXPECT_EQ(saw->position(), frozenAt);  // physics waits for the tap
+    // The fingers drawn at the saw take turns from 1500 ms after they appear: a tap 300 ms in.
+    auto shows = [this](std::string_view picture) {
+        for (int i = 0; i < world->numChildren(); ++i) {
+            const auto* group = dynamic_cast<const engine::Group*>(&world->child(i));
+            for (int k = 0; group && k < group->numChildren(); ++k) {
+                const auto* image = dynamic_cast<const engine::Image*>(&group->child(k));
+                if (image && image->path() == picture) return image->isVisible();
+            }
+        }
+        ADD_FAILURE() << picture << " is not drawn";
+        return false;
+    };
+    EXPECT_TRUE(shows("image/instructions/finger1.png") && shows("image/instructions/finger2.png"));
+    runFor(1300ms);  // 1850 ms after they appeared
+    EXPECT_FALSE(shows("image/instructions/finger1.png"));
+    EXPECT_TRUE(shows("image/instructions/finger2.png"));
+    runFor(800ms);
+    EXPECT_TRUE(shows("image/instructions/finger1.png"));
+    EXPECT_FALSE(shows("image/instructions/finger2.png"));
     // The tap that closes the hint also drops the saw.
     touch(engine::TouchPhase::Began, {300, 200});
     touch(engine::TouchPhase::Ended, {300, 200});
