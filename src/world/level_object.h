@@ -49,6 +49,8 @@ public:
     virtual std::optional<SawKind> sawType() const { return {}; }
     // The pieces it breaks into, if it breaks at all.
     virtual std::optional<Debris> debris() const { return {}; }
+    // The pieces the Skip sweep leaves of it: the same, unless it goes whole.
+    virtual std::optional<Debris> sweepDebris() const { return debris(); }
     // The end of the turn waits for it (a lit fuse burning towards its bomb).
     virtual bool holdsTurn() const { return false; }
 
@@ -69,7 +71,7 @@ public:
     virtual engine::DisplayObject* carriedSaw() const { return nullptr; }
 
 protected:
-    void removeWithDebris(bool withDebris);
+    void removeWithDebris(const std::optional<Debris>& pieces);
 };
 
 // Throws small copies of the picture out from `at`, in `group`'s points; the burst removes itself.
