@@ -194,12 +194,19 @@ void InfectedZombie::die(const Hit& hit) {
     }
     if (hit.kind != HitKind::bigSaw) {
         throwHalves();
-        splat();
+        infectedSplat();
     }
     spreadTimer_.cancel();
     removeSelf();
     countHammerKill(hit);
     attempt.killed();
+}
+
+void InfectedZombie::infectedSplat() {
+    if (!parent()) return;
+    // The stain is laid on the level; the spurt plays within the zombie and leaves with it.
+    spreadStain(*parent(), position(), attempt.decoration());
+    bloodSpurt(*this, {});
 }
 
 void InfectedZombie::dieBySpike(bool firstStanding) {
@@ -210,7 +217,7 @@ void InfectedZombie::dieBySpike(bool firstStanding) {
     if (parent()) spikPowerAnim(*parent(), position());
     spikeSound(firstStanding);
     throwHalves();
-    splat();
+    infectedSplat();
     if (infected()) {
         attempt.playSound(Sound::breakInfectSound);
         attempt.addScore(kCarryingBonus);

@@ -28,6 +28,7 @@ protected:
 private:
     void spreadTick();
     void spreadInfection();
+    void infectedSplat();
 
     engine::Sprite* semiInfected_;
     engine::Sprite* face1_;

@@ -279,6 +279,26 @@ TEST_F(CastTest, TheInfectionChainStartsAgainFromTheInfectedZombieAfterAProbeMee
     EXPECT_TRUE(apart->infected());
 }
 
+TEST_F(CastTest, AnInfectedZombiesSplatLeavesItsStainOnTheLevelButItsSpurtGoesWithIt) {
+    for (const ZombieKind kind : {ZombieKind::infected, ZombieKind::normal}) {
+        standing(kind);
+        strike(Hitter::spike);
+        int stains = 0, spurts = 0;
+        for (int i = 0; i < world->numChildren(); ++i) {
+            const engine::DisplayObject& o = world->child(i);
+            if (const auto* image = dynamic_cast<const engine::Image*>(&o))
+                stains += image->path().starts_with("sprites/bloodAnim/spred-");
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&o))
+                spurts += sprite->sequence() == "bloodSplats";
+        }
+        EXPECT_EQ(stains, 1) << zombieKindRow(kind).type;
+        EXPECT_EQ(spurts, kind == ZombieKind::infected ? 0 : 1) << zombieKindRow(kind).type;
+        runFor(2000ms);  // the stain is gone; a spurt stays, hidden
+        for (int i = world->numChildren() - 1; i >= 0; --i)
+            if (dynamic_cast<engine::Sprite*>(&world->child(i))) world->child(i).removeSelf();
+    }
+}
+
 TEST_F(CastTest, AnInfectedRidersPicturesRideWithItAndAThawTakesThem) {
     auto& path = world->add<TestPath>(*attempt);
     engine::Ref<Zombie> rider = standing(ZombieKind::normal, {}, &path);
