@@ -127,6 +127,7 @@ void Firing::watch(Saw& saw, engine::Ref<Launcher> fired) {
         }
         turn_.playAreaCheck(*s, *flight);
     });
+    saw.setWatchStop([this, id] { context_.removeFrameListener(*id); });
 }
 
 void Firing::takeFortunes() {

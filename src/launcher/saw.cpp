@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace gw {
 
@@ -133,6 +134,10 @@ void Saw::retire(bool touch) {
     attempt.after(kRearm, [rearm = turn_.rearm] {
         if (rearm) rearm();
     });
+}
+
+void Saw::stopFrameChecks() {
+    if (auto stop = std::exchange(stopWatch_, nullptr)) stop();
 }
 
 void retireSaw(LevelObject& hitter) {

@@ -69,6 +69,8 @@ public:
     virtual void sweptAway();
     // The saw it carries, if it carries one (a crow's falling catch).
     virtual engine::DisplayObject* carriedSaw() const { return nullptr; }
+    // It hit an angel: whatever watches it each frame stops (a fired saw's flight checks).
+    virtual void stopFrameChecks() {}
 
 protected:
     void removeWithDebris(const std::optional<Debris>& pieces);

@@ -4,6 +4,7 @@
 #include "launcher/arrow_context.h"
 #include "launcher/shot_camera.h"
 #include "support/arrow_fixture.h"
+#include "zombies/angel.h"
 
 namespace gw::testing {
 namespace {
@@ -94,6 +95,24 @@ TEST_F(TurnFlowTest, TheFiredSawFliesInFrontOfTheLauncherBuiltAfterIt) {
     }
     EXPECT_GT(sawAt, launcherAt);
     EXPECT_GE(launcherAt, 0);
+}
+
+TEST_F(TurnFlowTest, ASawThatHitsAnAngelIsNoLongerFollowedNorTakenOutOfPlay) {
+    begin({SawKind::normal, SawKind::normal});
+    shoot({-90, 0});
+    Saw* saw = flyingSaw();
+    ASSERT_NE(saw, nullptr);
+    engine::Ref<Saw> flying(*saw);
+    const auto velocity = engine::PhysicsWorld::bodyOf(*saw)->linearVelocity();
+    place(std::make_unique<Angel>(runtime().display(), *attempt, saw->position() + velocity * 0.1f));
+    for (int i = 0; i < 30 && !attempt->killAngel; ++i) tick();
+    ASSERT_TRUE(attempt->killAngel);
+    const float cameraAt = world->x();
+    runFor(1500ms);
+    EXPECT_EQ(world->x(), cameraAt);  // the camera no longer follows it
+    ASSERT_TRUE(flying);
+    EXPECT_GT(flying->x(), 480) << "it has left the play area and nobody took it out";
+    EXPECT_EQ(attempt->saws.sawRemove(), 2);
 }
 
 TEST_F(TurnFlowTest, TheLastUnitOfAStockFallsBackToTheTray) {
