@@ -246,7 +246,7 @@ void Saw::preCollision(engine::PreContact& contact) {
 
 void Saw::postCollision(const engine::PostContact& contact) {
     const LevelObject* other = levelObjectOf(contact.other);
-    if (!other || (other->tags.type != Type::metal && other->tags.type != Type::birdSaw)) return;
+    if (!other || (!other->metalAt(contact.other) && other->tags.type != Type::birdSaw)) return;
     if (contact.force <= kSparkForce) return;
     attempt.playSound(Sound::sawCollisionSound);
     sparkAt(contact.worldPoint);

@@ -69,6 +69,11 @@ public:
     virtual void sweptAway();
     // The saw it carries, if it carries one (a crow's falling catch).
     virtual engine::DisplayObject* carriedSaw() const { return nullptr; }
+    // Whether the piece a saw met is metal, for sparks: all of it is, or none, unless it says otherwise.
+    virtual bool metalAt(const engine::DisplayObject& piece) const {
+        (void)piece;
+        return tags.type == Type::metal;
+    }
     // It hit an angel: whatever watches it each frame stops (a fired saw's flight checks).
     virtual void stopFrameChecks() {}
 
