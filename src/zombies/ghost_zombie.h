@@ -21,6 +21,10 @@ public:
     void dieBySpike(bool firstStanding) override;
     // Its body shows: only then can it be hit.
     bool showing() const { return face().alpha() > 0; }
+    // The body carries only its kind: no saw bonus for zombies is paid on it, a spike saw stops
+    // on it only while it shows, and a knife sticks in it.
+    Tags bodyTags() const override { return {.type1 = Type1::ghost}; }
+    bool bodyShows() const override { return showing(); }
 
 protected:
     void hitBy(const Hit& hit) override;
