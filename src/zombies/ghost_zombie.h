@@ -21,6 +21,8 @@ public:
     void dieBySpike(bool firstStanding) override;
     // Its body shows: only then can it be hit.
     bool showing() const { return face().alpha() > 0; }
+    // Its whole haunt moves with it, so that it comes back where the switch took it.
+    void carriedBy(engine::Vec2 offset) override;
 
 protected:
     void hitBy(const Hit& hit) override;
