@@ -209,11 +209,15 @@ engine::Group& freeRefillPopup(Economy& economy) {
     popup.text("Let's Refill Your Energy, This First Refill Is On Us.", 13, ink::grey, {200, 142}, {}, 150);
     popup.picture("image/energy/Funny.png", {352, 150}, Vec2{84, 84});
 
-    auto& got = popup.text("You've Got", 13, ink::brown, {0, 0});
+    auto words = [&popup](std::string text) -> BitmapText& {
+        auto& label = popup.group().add<BitmapText>(std::string(patua4red), std::move(text), TextAlign::Center);
+        label.setScale(0.6f);
+        return label;
+    };
+    auto& got = words("You've Got");
     auto& box = popup.picture("image/energy/bacsk.png", {0, 0}, Vec2{36, 26});
     auto& bottle = popup.picture("image/energy/energy_boolle.png", {0, 0}, Vec2{30, 36});
-    auto& free = popup.group().add<BitmapText>(std::string(patua4red), "Free", TextAlign::Center);
-    free.setScale(0.6f);
+    auto& free = words("Free");
     layRow({&got, &box, &bottle, &free}, {240, 196}, 6);
     popup.text(std::to_string(totalEnergy), 16, kWhite, box.position());
 
