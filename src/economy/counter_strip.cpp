@@ -148,11 +148,12 @@ void CounterStrip::addHint() {
     second.setFillColor(ink::darkBrown);
     second.setPosition({330, 128});
     // Upside down and leaning in, so that it points up at the energy box's plus from clear of the
-    // screen's close button; it bobs for as long as it exists.
+    // screen's close button. It bobs 10 points, half a second each way (the
+    // loop's time is there and back), for as long as it exists.
     auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{30, 40});
     arrow.setRotation(160);
     arrow.setPosition({energyX + 64, 56});
-    arrow.transition({.y = 63, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
+    arrow.transition({.y = 66, .time = 1000ms, .easing = Easing::ContinuousLoop, .iterations = 0});
     outOfEnergyHint = hint;
 }
 
