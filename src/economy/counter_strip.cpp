@@ -148,8 +148,8 @@ void CounterStrip::addHint() {
     second.setFillColor(ink::darkBrown);
     second.setPosition({330, 128});
     // Upside down and leaning in, so that it points up at the energy box's plus from clear of the
-    // screen's close button. It bobs 10 points, half a second each way (the
-    // loop's time is there and back), for as long as it exists.
+    // screen's close button. It bobs 10 points, half a second each way (the loop's time is there
+    // and back), for as long as it exists.
     auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{30, 40});
     arrow.setRotation(160);
     arrow.setPosition({energyX + 64, 56});
@@ -211,7 +211,8 @@ engine::Group& freeRefillPopup(Economy& economy) {
     popup.picture("image/energy/Funny.png", {352, 150}, Vec2{84, 84});
 
     auto words = [&popup](std::string text) -> BitmapText& {
-        auto& label = popup.group().add<BitmapText>(std::string(patua4red), std::move(text), TextAlign::Center);
+        auto& label =
+            popup.group().add<BitmapText>(std::string(patua4red), std::move(text), TextAlign::Center);
         label.setScale(0.6f);
         return label;
     };
