@@ -199,6 +199,19 @@ TEST_F(MenusJourney, ATutorialPowerIsFreeAndPlayWaitsForIt) {
     runUntilScene("loading");
 }
 
+TEST_F(MenusJourney, TheTutorialBackdropLeavesHelpAndCloseWithinReach) {
+    providePrices();
+    start();
+    game().saves.levelData.edit().level = {8, 0, 0, 0};
+    goTo("boost", 8);
+    tap({104, 68});  // help
+    EXPECT_EQ(topPopup(), "showHelp");
+    back();
+    EXPECT_EQ(topPopup(), std::nullopt);
+    tap({398, 68});  // Close
+    runUntilScene("selectLevel");
+}
+
 TEST_F(MenusJourney, PowersArePaidForAndPaidBackOnCloseAndWhileAway) {
     providePrices();
     start();
