@@ -7,6 +7,7 @@
 #include "economy/counter_strip.h"
 #include "economy/economy.h"
 #include "economy/energy_overlays.h"
+#include "economy/video_offer.h"
 #include "engine/base/events.h"
 #include "engine/display/bitmap_text.h"
 #include "engine/display/transitions.h"
@@ -238,6 +239,7 @@ void Boost::layVideo() {
                                                         .size = {120, 46}},
                                              Guard::make(game_.runtime.scheduler(), videoRearm),
                                              [this] { watchVideo(); });
+    video_ = video;
     auto pulse = [v = Ref<GuardedButton>(video)] {
         if (!v) return;
         v->transition({.xScale = 1.05f,
@@ -248,6 +250,7 @@ void Boost::layVideo() {
     };
     pulse();
     video.every(2500ms, pulse);
+    addShine(video, {120, 46});
     game_.ads.setRewardAction(
         VideoReward::boostPower, [this] { videoReward(); }, lifetime());
 }
@@ -288,11 +291,17 @@ void Boost::startLevel() {
 }
 
 void Boost::watchVideo() {
+    const bool online = game_.checkInternet();
     game_.playSound(Sound::tapSound);
-    if (!game_.checkInternet()) {
-        popIn(connectionErrorScreen(game_), 250ms);
+    if (video_) {
+        video_->transition({.xScale = 1.1f, .yScale = 1.1f, .time = 100ms}).then([v = video_] {
+            if (v) v->transition({.xScale = 1.f, .yScale = 1.f, .time = 100ms, .delay = 100ms});
+        });
+    }
+    if (!online) {
+        growIn(connectionErrorScreen(game_));
     } else if (!game_.ads.showRewardedVideo(VideoReward::boostPower)) {
-        popIn(showAlert(game_, "Note!", {"Unable to load video", "please try again later."}), 250ms);
+        growIn(showAlert(game_, "Note!", {"Unable to load video", "please try again later."}));
     }
 }
 
