@@ -202,7 +202,6 @@ void Boost::toggle(Power power) {
         if (freeTutorial) setPlayShown(true);
     } else {
         popIn(notEnoughAlert(game_, row.unit));
-        return;
     }
     if (game_.wallet.coins() >= coinsGoal) game_.goals.unlockGoal(Goal::coins5000);
 }
