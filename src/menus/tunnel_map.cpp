@@ -78,7 +78,10 @@ TunnelMap::TunnelMap(Menus& menus) : menus_(menus), game_(menus.game) {}
 
 TunnelMap::~TunnelMap() = default;
 
-void TunnelMap::create(const SceneEvent&) {
+void TunnelMap::create(const SceneEvent& e) {
+    // The map starts afresh after it was dropped (by the settings opened over another screen),
+    // which also ends a hold on the free-coins button left by an unlock popup the back key closed.
+    if (e.firstEntry) menus_.flagfreecoinBtn = false;
     firstBuildOfRun(game_);
     auto& audio = game_.audio;
     audio.setVolume(menuMusicChannel, static_cast<float>(game_.saves.gameData->Volume));

@@ -161,6 +161,28 @@ TEST_F(MenusJourney, ALockedTunnelOpensItsPopupOnceTheTunnelBeforeIsWonAndSellsT
     runUntilScene("selectLevel");
 }
 
+TEST_F(MenusJourney, AnUnlockPopupClosedByTheBackKeyHoldsTheFreeCoinsButtonOnlyUntilTheMapStartsAfresh) {
+    start();
+    game().saves.levelData.edit().level = {30, 0, 0, 0};
+    game().db.recordWin(30, std::chrono::seconds(20), 900, 1);
+    goTo("menu", 30);
+    swipe(300, 200);
+    tap({240, 190});  // locked tunnel 2
+    EXPECT_EQ(topPopup(), "UnlockEpisodeScreen");
+    back();
+    EXPECT_TRUE(run->app.menus().flagfreecoinBtn);
+    goTo("menu", 30);  // an ordinary return keeps the hold
+    EXPECT_TRUE(run->app.menus().flagfreecoinBtn);
+
+    goTo("selectLevel", 30);
+    runtime().scenes().showOverlay("setting", {.isModal = true});  // drops the map
+    runFor(100ms);
+    runtime().scenes().hideOverlay();
+    runFor(600ms);
+    goTo("menu", 30);
+    EXPECT_FALSE(run->app.menus().flagfreecoinBtn);
+}
+
 TEST_F(MenusJourney, AWinThatFinishedATunnelWithoutItsStarsOpensTheUnlockPopupByItself) {
     start();
     game().saves.levelData.edit().level = {30, 0, 0, 0};
