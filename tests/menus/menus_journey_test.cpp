@@ -189,6 +189,7 @@ TEST_F(MenusJourney, AWinThatFinishedATunnelWithoutItsStarsOpensTheUnlockPopupBy
     game().app.UnlockEpisode = true;
     game().app.selectLevelFlag = SelectLevelFlag::current;
     goTo("menu", 30);
+    tap({55, 25});  // the free-coins button: nothing on the map answers meanwhile
     EXPECT_EQ(topPopup(), std::nullopt);
     runFor(400ms);
     EXPECT_EQ(topPopup(), "UnlockEpisodeScreen");
