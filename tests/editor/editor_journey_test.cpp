@@ -525,7 +525,7 @@ TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     EXPECT_EQ(fortune.bonusType, SawKind::tapDown);
     EXPECT_EQ(fortune.bonusCount, 3);
 
-    // Riders: Cool first, "None" second, an angel fourth; nothing is written for the gap or "None".
+    // Riders: Cool first, "None" second, an angel fourth; "None" keeps its place, the gap writes nothing.
     doubleTap({250, 150});
     until("zombieGroup_overlay");
     auto at = [](int place, int code) {
@@ -536,7 +536,7 @@ TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     tap(at(4, 8));
     tap({462, 16});
     wait(500);
-    EXPECT_EQ(std::get<PathRecord>(document().pieces[1].record).riders, (std::vector<int>{3, 8}));
+    EXPECT_EQ(std::get<PathRecord>(document().pieces[1].record).riders, (std::vector<int>{3, 9, 8}));
 
     tap(kPlay);
     wait(300);
@@ -544,7 +544,8 @@ TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(file->totalSaw, 3);
     EXPECT_EQ(file->minimumSaw, 4);
-    EXPECT_EQ(file->movingZombiePath.at(0).riders, (std::vector<int>{3, 8}));
+    EXPECT_EQ(file->movingZombiePath.at(0).riders, (std::vector<int>{3, 9, 8}));
+    EXPECT_EQ(file->movingZombiePath.at(0).riderCount(), 2);
     EXPECT_EQ(file->zombie.at(0).bonusCount, 3);
 }
 
