@@ -269,8 +269,10 @@ Group& friendsRanking(Social& social, std::vector<FriendRecord> friends, Ref<Dis
     prepareRanking(friends, me, game.saves.gameData->userCurrLevel);
     Popup popup(game, "friendsRanking");
     auto frame = rankingFrame(popup, "Friends Levels Completed", 0.35f);
+    // The cover holds every touch: its timer is its own, so that it goes even when the ranking
+    // has been closed before it.
     if (loadingCover) {
-        popup.group().after(2000ms, [loadingCover] {
+        loadingCover->after(2000ms, [loadingCover] {
             if (loadingCover) loadingCover->removeSelf();
         });
     }

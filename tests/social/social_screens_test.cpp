@@ -4,6 +4,7 @@
 #include "core/events.h"
 #include "core/popup_kit.h"
 #include "engine/desktop/curl_http.h"
+#include "social/connection.h"
 #include "social/cross_promotion.h"
 #include "social/game_service.h"
 #include "social/inbox.h"
@@ -239,6 +240,17 @@ TEST_F(SocialScreensTest, AGiftIsStoredAndHonouredForADay) {
     EXPECT_TRUE(social().rankingGift.friendId.empty());
     EXPECT_EQ(game().db.lastEnergyRequest("1000", "2001"), game().deviceSeconds() - 86401s)
         << "nothing stored";
+}
+
+TEST_F(SocialScreensTest, TheViewAllCoverGoesAfterTwoSecondsEvenWhenTheRankingWentFirst) {
+    const engine::Ref<engine::Group> cover(spinnerCover(game().popups.layer(), 0.5f));
+    friendsRanking(social(), {{"2001", "Maya L", "Maya", "", 50}}, cover).setAlpha(1);
+    runFor(100ms);
+    ASSERT_TRUE(game().popups.back());  // the ranking goes at once; the cover holds every touch
+    runFor(1500ms);
+    EXPECT_TRUE(cover);
+    runFor(600ms);
+    EXPECT_FALSE(cover) << "a cover left behind would hold the stage for good";
 }
 
 TEST_F(SocialScreensTest, AcceptedEnergyStopsAtAFullStore) {
