@@ -13,6 +13,7 @@
 #include "social/result_prompts.h"
 #include "social/review.h"
 #include "social/share.h"
+#include "social/sharing.h"
 #include "social/social.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
@@ -399,6 +400,33 @@ TEST_F(SocialScreensTest, TheOtherGamesIconNeverRepeatsAndItsPopupClosesByBackKe
     EXPECT_TRUE(game().popups.back());
     runFor(50ms);
     EXPECT_TRUE(popups().empty());
+}
+
+// The buttons that show in a display tree, hidden parents hiding theirs.
+int buttonsShown(const engine::DisplayObject& object) {
+    if (!object.isVisible()) return 0;
+    int shown = dynamic_cast<const GuardedButton*>(&object) ? 1 : 0;
+    if (const auto* group = dynamic_cast<const engine::Group*>(&object))
+        for (int i = 0; i < group->numChildren(); ++i) shown += buttonsShown(group->child(i));
+    return shown;
+}
+
+TEST_F(SocialScreensTest, APaidTwitterTaskShowsItsRowDoneFromThenOn) {
+    setOnline(true);
+    const int coins = game().wallet.coins();
+    auto openOverlay = [&] {
+        runtime().scenes().showOverlay(twitterScene, {.isModal = true});
+        runFor(600ms);
+        return buttonsShown(runtime().scenes().overlay()->view());
+    };
+    EXPECT_EQ(openOverlay(), 3) << "follow, post and close";
+    tap({355, 130});  // follow
+    runFor(1100ms);
+    EXPECT_EQ(game().wallet.coins(), coins + socialTaskCoins);
+    EXPECT_EQ(buttonsShown(runtime().scenes().overlay()->view()), 2) << "the follow row turned to done";
+    runtime().scenes().hideOverlay();
+    runFor(600ms);
+    EXPECT_EQ(openOverlay(), 2);
 }
 
 TEST_F(SocialScreensTest, SharingHandsMailToTheSystemAndNeedsTheNetwork) {
