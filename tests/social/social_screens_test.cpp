@@ -57,6 +57,15 @@ protected:
     std::vector<std::string> links;
 };
 
+// The buttons that show in a display tree, hidden parents hiding theirs.
+int buttonsShown(const engine::DisplayObject& object) {
+    if (!object.isVisible()) return 0;
+    int shown = dynamic_cast<const GuardedButton*>(&object) ? 1 : 0;
+    if (const auto* group = dynamic_cast<const engine::Group*>(&object))
+        for (int i = 0; i < group->numChildren(); ++i) shown += buttonsShown(group->child(i));
+    return shown;
+}
+
 TEST_F(SocialScreensTest, NextAsksForAReviewAfterLevels12And27OnlineUntilAccepted) {
     struct Case {
         int level;
@@ -300,6 +309,22 @@ TEST_F(SocialScreensTest, ASentEnergyIsRecordedAndClosesTheInbox) {
     EXPECT_EQ(game().db.lastEnergyRequest("1000", "2001"), sent);
 }
 
+TEST_F(SocialScreensTest, ARowCanBeDismissedRightAfterItsSend) {
+    setOnline(true);
+    signIn();
+    const auto requests = readRequests(nlohmann::json::parse(R"([
+        {"id": "a", "from": {"id": "2001", "name": "Maya"}, "data": "{\"type\": \"EnergySend\"}"}
+    ])"));
+    runtime().scenes().showOverlay(inboxPopupScene, {.isModal = true, .params = InboxParams{requests, {}}});
+    runFor(100ms);
+    const auto& view = runtime().scenes().overlay()->view();
+    EXPECT_EQ(buttonsShown(view), 3) << "SEND, dismiss and close";
+    tap({360, 87});  // SEND, waiting for its answer
+    tap({446, 75});  // dismiss
+    runFor(800ms);
+    EXPECT_EQ(buttonsShown(view), 1) << "the row is gone";
+}
+
 TEST_F(SocialScreensTest, OnlyTheFirstAcceptedInvitationPays) {
     setOnline(true);
     game().app.isLoggedin = true;
@@ -400,15 +425,6 @@ TEST_F(SocialScreensTest, TheOtherGamesIconNeverRepeatsAndItsPopupClosesByBackKe
     EXPECT_TRUE(game().popups.back());
     runFor(50ms);
     EXPECT_TRUE(popups().empty());
-}
-
-// The buttons that show in a display tree, hidden parents hiding theirs.
-int buttonsShown(const engine::DisplayObject& object) {
-    if (!object.isVisible()) return 0;
-    int shown = dynamic_cast<const GuardedButton*>(&object) ? 1 : 0;
-    if (const auto* group = dynamic_cast<const engine::Group*>(&object))
-        for (int i = 0; i < group->numChildren(); ++i) shown += buttonsShown(group->child(i));
-    return shown;
 }
 
 TEST_F(SocialScreensTest, APaidTwitterTaskShowsItsRowDoneFromThenOn) {
