@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/game.h"
 #include "core/popup_kit.h"
+#include "engine/display/text.h"
 #include "engine/display/transitions.h"
 #include "engine/scenes/stage.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr float kRaised = -60;  // the toast's offset above its resting place
 constexpr auto kToastStay = 2000ms;
 constexpr auto kBannerStay = 4000ms;
+// The ribbon's width inside its two stars, and the middle of its band.
+constexpr float kBetweenStars = 212;
+constexpr float kRibbonMiddle = 36;
 
 void dropToast(Game& game, Group& toast, std::function<void()> onDone) {
     toast.setY(kRaised);
@@ -47,7 +51,11 @@ float toastFirstLineY(std::size_t count) {
 void showPostingAlert(Game& game, const std::vector<std::string>& lines, std::function<void()> onDone) {
     Popup toast(game, "toast", game.runtime.stage().root());
     toast.picture("image/goal/tag.png", {240, 34}, Vec2{285, 75});
-    toast.lines(lines, {11, kWhite, 240, toastFirstLineY(lines.size())});
+    for (Text* line : toast.lines(lines, {11, kWhite, 240, toastFirstLineY(lines.size())})) {
+        line->setWrapWidth(kBetweenStars);
+        // A lone line too long for the ribbon takes two, centred on the band.
+        if (lines.size() == 1 && line->layout().lines.size() > 1) line->setY(kRibbonMiddle);
+    }
     dropToast(game, toast.show(), std::move(onDone));
 }
 

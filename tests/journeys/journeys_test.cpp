@@ -3,8 +3,11 @@
 // changes of the device clock.
 #include "app/app.h"
 #include "core/game.h"
+#include "core/toasts.h"
+#include "engine/display/text.h"
 #include "engine/runtime/wall_clock.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/scenes/stage.h"
 #include "engine/services/analytics.h"
 #include "script.h"
 #include "session.h"
@@ -438,6 +441,33 @@ TEST_F(Journey, PowersArePaidBackWhenTheyAreNotPlayed) {
     EXPECT_EQ(game().wallet.coins(), 5000);
     EXPECT_EQ(game().wallet.energy(), 10);
     EXPECT_EQ(topPopup(), std::nullopt);
+}
+
+// The toast's ribbon holds some 212 points between its stars, in the shipped lettering: a longer
+// line wraps to two, centred on the band, rather than running under the stars.
+TEST_F(Journey, AToastLineKeepsBetweenTheRibbonsStars) {
+    start();
+    const struct {
+        std::string line;
+        std::size_t rows;
+        float y;
+    } cases[] = {
+        {"You've earned 75 Coins for Watching Video.", 1, 40},
+        {"You've earned 200 Coins for Following Us on Twitter.", 2, 36},
+    };
+    auto& root = session->runtime().stage().root();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        showPostingAlert(game(), {c.line});
+        const auto& toast = dynamic_cast<const engine::Group&>(root.child(root.numChildren() - 1));
+        const engine::Text* text = nullptr;
+        for (int i = 0; i < toast.numChildren() && !text; ++i)
+            text = dynamic_cast<const engine::Text*>(&toast.child(i));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->layout().lines.size(), c.rows);
+        EXPECT_LE(text->width(), 212);
+        EXPECT_EQ(text->y(), c.y);
+    }
 }
 
 // Every screen and popup that the driver opens, one after the other in one run, drawn as a
