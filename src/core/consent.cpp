@@ -200,14 +200,14 @@ void ConsentFlow::onRadioButtons(Game& game, bool on, bool isFromButton) {
 Group& ConsentFlow::firstLaunchConfirmation(Game& game) {
     Popup confirm(game, "firstLaunchConfirmation", terms_ ? *terms_ : game.popups.layer());
     confirm.backdrop(0.9f, kCover);
-    swallowInput(confirm.panel("images/GDPRConfirmation/Popup pattern_1.png", {240, 160}, {296, 160}));
-    confirm.text(std::string(kNoPersonalisedText), 14, kInk, {240, 122}, kRegular, 236);
+    swallowInput(confirm.panel("images/GDPRConfirmation/Popup pattern_1.png", {240, 160}, {296, 184}));
+    confirm.text(std::string(kNoPersonalisedText), 14, kInk, {240, 118}, kRegular, 236);
     const Ref<Group> self(confirm.group());
-    delayedButton(confirm, "images/GDPRConfirmation/Go Back.png", {240, 168}, {118, 36}, [this, &game, self] {
+    delayedButton(confirm, "images/GDPRConfirmation/Go Back.png", {240, 170}, {118, 36}, [this, &game, self] {
         onRadioButtons(game, true, false);
         removeIfShown(self);
     });
-    delayedButton(confirm, "images/GDPRConfirmation/Agree.png", {240, 209}, {118, 36}, [this, &game, self] {
+    delayedButton(confirm, "images/GDPRConfirmation/Agree.png", {240, 212}, {118, 36}, [this, &game, self] {
         game.app.IsGDPRAccepted = false;
         storePersonalizedChoice(game, false);
         removeIfShown(self);

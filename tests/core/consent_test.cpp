@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 
 constexpr Vec2 kContinue{240, 248}, kManage{240, 295};
 constexpr Vec2 kYesRow{250, 154}, kNoRow{250, 178}, kCloseManage{462, 14};
-constexpr Vec2 kGoBack{240, 168}, kAgree{240, 209};
+constexpr Vec2 kGoBack{240, 170}, kAgree{240, 212};
 constexpr Vec2 kAccept{240, 243}, kNoThanks{240, 284};
 
 class ConsentTest : public GameFixture {
