@@ -245,7 +245,7 @@ void CreateLevel::buildButtons() {
          [this] { scenes().gotoScene("menu", {.effect = Effect::Fade, .time = 400ms}); }},
         {"select Atmpts",
          {80, 20},
-         {kScreen.x - 44, 14},
+         {kScreen.x - 70, 20},  // in the header's slot, clear of its rivet
          [this] { scenes().showOverlay(kShotsOverlay, {.isModal = true, .effect = Effect::Fade}); }},
         // Choosing several pieces to move together is not offered: this button and the two of the
         // selection move nothing.

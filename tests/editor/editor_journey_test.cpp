@@ -509,7 +509,7 @@ TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     wait(500);
 
     // Shots: three saws, the first a hammer, theme 2, at least 4.
-    tap({436, 14});
+    tap({410, 20});
     until("overlay_scene");
     tap({110 + 42 * 3, 34});
     tap({150 + 80 * 2, 62 + 21});
