@@ -24,8 +24,8 @@ namespace {
 
 constexpr int kHiddenPriority = 11;  // goals of this priority are counted but never listed
 constexpr Color ink = Color::rgb255(84, 44, 14);
-// The list: two tiles of 210 by 62 a row, drawn smaller to fit the panel.
-constexpr float kTileScale = 0.7f, kTileWidth = 210 * kTileScale, kTileHeight = 62 * kTileScale;
+// The list: two tiles of 210 by 62 a row, drawn smaller to stand clear of the parchment's edges.
+constexpr float kTileScale = 0.68f, kTileWidth = 210 * kTileScale, kTileHeight = 62 * kTileScale;
 constexpr float kGap = 6, kListWidth = 2 * kTileWidth + kGap, kListHeight = 184;
 constexpr Vec2 kListTopLeft{240 - kListWidth / 2, 82};
 
