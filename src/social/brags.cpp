@@ -26,7 +26,7 @@ void bragFrame(Popup& popup) {
     popup.panel("image/boosts/bg.png", {240, 165}, {341, 282});
     popup.picture("image/pause/title.png", {240, 38}, Vec2{161, 53});
     auto& title = popup.group().add<BitmapText>(std::string(btnfont), "CONGRATULATIONS", TextAlign::Center);
-    title.setScale(fitScale(title.width(), 0.6f, 118));
+    title.setScale(fitScale(title.width(), 0.6f, 106));  // between the candles
     title.setPosition({240, 34});
 }
 
