@@ -25,6 +25,8 @@ namespace {
 constexpr float kForceX = 22, kForceY = 19;
 constexpr int kTapHintLevel = 25;
 constexpr engine::Millis kTapHintAfter = 750ms, kFortuneRearm = 50ms;
+// A Skip chosen for the player starts once the saw just fired is in the world for it to sweep.
+constexpr engine::Millis kChosenSkipStarts = 100ms;
 constexpr engine::Millis kFingerCycle = 1500ms, kSecondFinger = 300ms, kFirstFingerAgain = 1000ms;
 constexpr Vec2 kStageCentre{240, 160}, kStageSize{480, 320};
 
@@ -62,6 +64,7 @@ void Firing::fireArrow(Launcher& launcher, Vec2 release) {
     attempt.sawLoaded = true;
     buildNext();
     launcher.setVisible(false);
+    saw.toFront();  // the saw flies in front of the launcher that follows it
 
     watch(saw, fired);
     if (saw.sawType() == SawKind::tapDown) turn_.listenForDrop(saw);
@@ -86,7 +89,8 @@ void Firing::stockRanOut(SawKind kind) {
     // While the player is being rescued the next source is chosen for them.
     const auto next = attempt.saws.stockRanOut(kind, context_.stock(), attempt.rescueScreen);
     if (next == SawKind::spike || next == SawKind::bigSaw) attempt.goalUnlockFlag = true;
-    if (next == SawKind::skip && context_.setup.hooks.startSkip) context_.setup.hooks.startSkip();
+    if (next == SawKind::skip && context_.setup.hooks.startSkip)
+        context_.after(kChosenSkipStarts, context_.setup.hooks.startSkip);
 }
 
 void Firing::buildNext() {
@@ -123,6 +127,7 @@ void Firing::watch(Saw& saw, engine::Ref<Launcher> fired) {
         }
         turn_.playAreaCheck(*s, *flight);
     });
+    saw.setWatchStop([this, id] { context_.removeFrameListener(*id); });
 }
 
 void Firing::takeFortunes() {
@@ -185,19 +190,22 @@ void Firing::showTapHint(engine::Ref<Saw> saw) {
         auto& path = group.add<engine::Image>("image/instructions/down-trajectory.png", Vec2{9, 23});
         path.setAnchor({0.5f, 0});
         path.setPosition(at + Vec2{7, 25});
-        // The two fingers take turns, as a finger that taps.
-        group.after(kFingerCycle, [&group, first, second] {
-            group.every(kFingerCycle, [&group, first, second] {
-                if (!first) return;
-                group.after(kSecondFinger, [first, second] {
-                    if (first) first->setVisible(false);
-                    if (second) second->setVisible(true);
-                });
-                group.after(kFirstFingerAgain, [first, second] {
-                    if (first) first->setVisible(true);
-                    if (second) second->setVisible(false);
-                });
+        // The two fingers take turns, as a finger that taps: a cycle begins 1500 ms after they
+        // appear, and every 1500 ms after that.
+        auto cycle = [&group, first, second] {
+            if (!first) return;
+            group.after(kSecondFinger, [first, second] {
+                if (first) first->setVisible(false);
+                if (second) second->setVisible(true);
             });
+            group.after(kFirstFingerAgain, [first, second] {
+                if (first) first->setVisible(true);
+                if (second) second->setVisible(false);
+            });
+        };
+        group.after(kFingerCycle, [&group, cycle] {
+            cycle();
+            group.every(kFingerCycle, cycle);
         });
         fingers = group;
     }

@@ -17,6 +17,11 @@ namespace gw {
 using namespace std::chrono_literals;
 
 void doSplat(engine::Group& group, engine::Vec2 at, engine::Random& decoration) {
+    spreadStain(group, at, decoration);
+    bloodSpurt(group, at);
+}
+
+void spreadStain(engine::Group& group, engine::Vec2 at, engine::Random& decoration) {
     const std::string stain =
         "sprites/bloodAnim/spred-" + std::to_string(decoration.uniformInt(1, 5)) + ".png";
     auto& spread = group.add<engine::Image>(stain, engine::Vec2{40, 40});
@@ -25,7 +30,9 @@ void doSplat(engine::Group& group, engine::Vec2 at, engine::Random& decoration) 
     spread.transition({.y = at.y + 15, .alpha = 0, .time = 1500ms, .delay = 500ms}).then([&spread] {
         spread.removeSelf();
     });
+}
 
+void bloodSpurt(engine::Group& group, engine::Vec2 at) {
     const auto sheet =
         engine::ImageSheet::grid("sprites/bloodAnim/bloodAnim.png", {203, 150}, 15, {1015, 450});
     auto& spurt = group.add<engine::Sprite>(

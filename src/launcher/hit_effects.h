@@ -18,6 +18,9 @@ class Attempt;
 
 // A blood splat at `at`: a spreading stain that sinks and fades, and a spurt played once, then hidden.
 void doSplat(engine::Group& group, engine::Vec2 at, engine::Random& decoration);
+// The splat's two halves, for a thing whose stain and spurt belong to different groups.
+void spreadStain(engine::Group& group, engine::Vec2 at, engine::Random& decoration);
+void bloodSpurt(engine::Group& group, engine::Vec2 at);
 
 // A burst of debris: the group that holds its emitter, under the names the burst was given.
 class DebrisBurst : public engine::Group {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace gw {
 
@@ -135,6 +136,10 @@ void Saw::retire(bool touch) {
     });
 }
 
+void Saw::stopFrameChecks() {
+    if (auto stop = std::exchange(stopWatch_, nullptr)) stop();
+}
+
 void retireSaw(LevelObject& hitter) {
     if (auto* saw = dynamic_cast<Saw*>(&hitter)) saw->retire();
 }
@@ -160,11 +165,12 @@ void Saw::collision(const engine::Contact& contact) {
     LevelObject* other = levelObjectOf(contact.other);
     if (!other) return;
     payFirstContact(*other);
-    if (fromWeaponStock() && zombieBody(other->tags)) attempt.addScore(kWeaponStockBonus);
+    const Tags body = other->bodyTags();
+    if (fromWeaponStock() && zombieBody(body)) attempt.addScore(kWeaponStockBonus);
 
-    const bool visibleGhost = other->tags.type1 == Type1::ghost && contact.other.alpha() > 0;
+    const bool visibleGhost = body.type1 == Type1::ghost && other->bodyShows();
     if (kind_ == SawKind::spike &&
-        (other->tags.name == Name::zombie || visibleGhost || other->tags.name == Name::laserAnim)) {
+        (body.name == Name::zombie || visibleGhost || body.name == Name::laserAnim)) {
         contact.selfBody.setType(engine::BodyType::Static);
         attempt.after(kSpikeStops, *this, [this] { retire(); });
     } else if (kind_ == SawKind::bigSaw) {
@@ -185,7 +191,7 @@ void Saw::payFirstContact(LevelObject& other) {
 }
 
 void Saw::bigSawHit(LevelObject& other, const engine::DisplayObject& piece) {
-    if (zombieBody(other.tags))
+    if (zombieBody(other.bodyTags()))
         attempt.addScore(kBigSawZombieBonus);
     else if (other.tags.name == Name::zombie)
         return;
@@ -240,7 +246,7 @@ void Saw::preCollision(engine::PreContact& contact) {
 
 void Saw::postCollision(const engine::PostContact& contact) {
     const LevelObject* other = levelObjectOf(contact.other);
-    if (!other || (other->tags.type != Type::metal && other->tags.type != Type::birdSaw)) return;
+    if (!other || (!other->metalAt(contact.other) && other->tags.type != Type::birdSaw)) return;
     if (contact.force <= kSparkForce) return;
     attempt.playSound(Sound::sawCollisionSound);
     sparkAt(contact.worldPoint);

@@ -53,6 +53,10 @@ public:
     void retire(bool touch = false);
     bool retired() const { return retired_; }
 
+    // What ends the watch that follows its flight each frame.
+    void setWatchStop(std::function<void()> stop) { stopWatch_ = std::move(stop); }
+    void stopFrameChecks() override;
+
     void collision(const engine::Contact& contact) override;
     void preCollision(engine::PreContact& contact) override;
     void postCollision(const engine::PostContact& contact) override;
@@ -71,6 +75,7 @@ private:
     SawKind kind_;
     std::optional<SawKind> added_;
     SawTurn turn_;
+    std::function<void()> stopWatch_;
     engine::TimerHandle timerID_;
     bool retired_ = false;
 };

@@ -8,6 +8,7 @@
 #include "launcher/camera.h"
 #include "launcher/saw.h"
 #include "launcher/shot_camera.h"
+#include "results/power_gifts.h"
 #include "world/attempt.h"
 
 #include <array>
@@ -29,7 +30,6 @@ constexpr float kResting = 5;
 constexpr int kCrowRepeats = 5;
 constexpr engine::Vec2 kDropVelocity{0, 300};
 constexpr int kLastEasyLevel = 4;  // up to here, running out of saws loses at once
-constexpr int kGiftOnDecision = 5, kGiftAboveLevel = 8, kGiftBelowHighest = 40;
 constexpr std::array kPowers{SawKind::spike, SawKind::bigSaw, SawKind::skip};
 
 bool strictlyBetween(float v, float limit) {
@@ -224,9 +224,8 @@ void TurnFlow::decide() {
 
     Game& game = context_.game;
     const int decisions = ++game.app.retrylevelCnt;
-    const auto& lastGift = game.saves.gameData->niceExtraPowerDate;
-    if (decisions == kGiftOnDecision && place.level > kGiftAboveLevel &&
-        place.highestUnlockedLevel < kGiftBelowHighest && lastGift != game.app.todayDate)
+    if (extraPowerDue(decisions, place.level, place.highestUnlockedLevel,
+                      game.saves.gameData->niceExtraPowerDate, game.app.todayDate))
         return tell(OutOfShots::freeGift);
     checkWeaponTimer_.cancel();
     if (powersUsable(context_.stock())) return tell(OutOfShots::usePowers);

@@ -112,7 +112,7 @@ void Crow::postCollision(const engine::PostContact& contact) {
     const LevelObject* other = levelObjectOf(contact.other);
     if (!other) return;
     if (other->tags.name == Name::bouncyWall) attempt.playSound(Sound::bouncingObjSound);
-    if (other->tags.type != Type::metal || contact.force <= kSparkForce) return;
+    if (!other->metalAt(contact.other) || contact.force <= kSparkForce) return;
     // In front of everything around the crow; the crow's group stands at its parent's origin.
     engine::Group& front = parent() ? *parent() : static_cast<engine::Group&>(*this);
     auto& spark = front.add<engine::Sprite>(

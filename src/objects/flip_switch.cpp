@@ -84,6 +84,7 @@ void FlipSwitch::flip() {
             if (auto* zombie = dynamic_cast<Zombie*>(moved.get())) {
                 for (engine::DisplayObject* half : {zombie->part1(), zombie->part2()})
                     if (half) carry(*half, offset_, false);
+                zombie->carriedBy(offset_);
             }
         }
         off_->setVisible(false);

@@ -37,7 +37,7 @@ public:
 }  // namespace
 
 Hook::Hook(engine::DisplayContext& context, Attempt& play, const Placement& at)
-    : ObjectGroup(context, play, {.name = Name::hook, .type = Type::metal}, BigSaw::breaksWhole,
+    : ObjectGroup(context, play, {.name = Name::hook}, BigSaw::breaksWhole,
                   Debris{"image/chain-object-top.png", {23, 16}}) {
     engine::PhysicsWorld& physics = attempt.physics();
     const engine::Vec2 x{at.position.x, 0};

@@ -16,6 +16,8 @@ class Hook : public ObjectGroup {
 public:
     Hook(engine::DisplayContext& context, Attempt& play, const Placement& at);
     engine::Image& hook() const { return *hook_; }
+    // The hook is metal; its chain is not.
+    bool metalAt(const engine::DisplayObject& piece) const override { return &piece == hook_; }
 
 private:
     engine::Image* hook_;

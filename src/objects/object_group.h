@@ -23,7 +23,7 @@ public:
     std::optional<Debris> debris() const override { return pieces_; }
     bool breakApart() override {
         if (isRemoved || bigSaw_ == BigSaw::leaves) return false;
-        removeWithDebris(false);
+        removeWithDebris(std::nullopt);
         return true;
     }
     bool breakApartAt(const engine::DisplayObject& piece) override;

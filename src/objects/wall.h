@@ -34,6 +34,7 @@ struct WallRow {
     bool sensor;
     bool catchesKnives;
     std::optional<Debris> debris;  // what the big saw and the sweep break it into; none: it stays
+    bool sweptToPieces = true;     // false: the sweep takes it whole
 };
 
 std::span<const WallRow> wallRows();
@@ -45,6 +46,9 @@ public:
 
     engine::DisplayObject& display() override { return *this; }
     std::optional<Debris> debris() const override { return row_.debris; }
+    std::optional<Debris> sweepDebris() const override {
+        return row_.sweptToPieces ? row_.debris : std::nullopt;
+    }
     const WallRow& row() const { return row_; }
     void collision(const engine::Contact& contact) override;
 

@@ -21,6 +21,9 @@ namespace {
 constexpr Vec2 kFirstCellSize{23, 25}, kCellSize{22, 25}, kIconSize{20, 20}, kBonusIconSize{22, 25};
 constexpr Vec2 kTrayHighlightSize{125, 47};
 constexpr float kTrayHighlightScalePerSaw = 0.2f;  // 25 of its 125 points per saw
+// A fortune's bonus saws widen it a little less than a cell each, a lone rescue saw a little more.
+constexpr float kTrayHighlightScalePerBonusSaw = 0.19f;
+constexpr float kTrayHighlightScaleLoneRescue = 0.22f;
 constexpr Vec2 kPowerHighlightSize{46, 41}, kWeaponHighlightSize{46, 36};
 constexpr float kPowerHighlightY = 302, kWeaponHighlightY = 300;
 constexpr std::array<float, 4> kPowerX{48, 94, 140, 186};     // trajectory, spike, big saw, Skip
@@ -64,7 +67,56 @@ std::size_t powerSlot(SawKind power) {
     }
 }
 
+std::vector<SawKind> const& cellsInPlay(const SawQueue& saws) {
+    return saws.rescueGiven() ? saws.rescueSaws() : saws.tray();
+}
+
+TrayPicture frameAt(int k, int count) {
+    if (k == 0) return {"image/power/1_small-bord.png", kFirstCellSize};
+    if (k == count - 1) return {"image/power/1_small-bord.png", kFirstCellSize, true};
+    return {"image/power/2_small-bord.png", kCellSize};
+}
+
 }  // namespace
+
+std::vector<TrayCell> trayCells(const SawQueue& saws) {
+    const std::vector<SawKind>& kinds = cellsInPlay(saws);
+    const int count = static_cast<int>(kinds.size());
+    const int own = count - saws.bonusSaws();  // the cells before any bonus saw
+    const bool rescue = saws.rescueGiven();
+    // Rescued normal saws stand in the tray without frames; rescued hammers have theirs.
+    const bool framed = !rescue || (own > 0 && kinds.front() == SawKind::hammer);
+    std::vector<TrayCell> cells;
+    for (int k = 0; k < count; ++k) {
+        const SawKind kind = kinds[static_cast<std::size_t>(k)];
+        const bool last = k > 0 && k == own - 1;
+        TrayCell cell{.frame = framed ? std::optional(frameAt(k, count)) : std::nullopt,
+                      .marker = {"image/power/2_silect-small-bord.png", kCellSize},
+                      .icon = {fmt::format("weapon/{}/saw.png", sawKindName(kind)), kIconSize}};
+        if (k >= own) {
+            cell.marker = {"image/power/1_silect-small-bord.png", kFirstCellSize, true};
+        } else if (k == 0) {
+            cell.marker = {rescue && !framed ? "image/power/2_silect-small-bord.png"
+                                             : "image/power/1_silect-small-bord.png",
+                           kFirstCellSize};
+        } else if (last) {
+            cell.marker = {"image/power/1_silect-small-bord.png", kFirstCellSize, true};
+            cell.markerNeverShows = true;
+        }
+        if (last && !rescue && kind == SawKind::normal)
+            cell.icon = {"image/power/Bonus-saw.png", kBonusIconSize};
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+float trayHighlightStretch(const SawQueue& saws) {
+    const int bonus = saws.bonusSaws();
+    const int own = static_cast<int>(cellsInPlay(saws).size()) - bonus;
+    const float perSaw =
+        saws.rescueGiven() && own == 1 ? kTrayHighlightScaleLoneRescue : kTrayHighlightScalePerSaw;
+    return perSaw * static_cast<float>(own) + kTrayHighlightScalePerBonusSaw * static_cast<float>(bonus);
+}
 
 Hud::Hud(Level& level) : level_(level) {
     Group& hud = level.hud();
@@ -83,35 +135,22 @@ void Hud::redraw() {
     Attempt& attempt = level_.attempt();
     const SawQueue& saws = attempt.saws;
     tray_->removeAll();
-    const std::vector<SawKind>& cells = saws.rescueGiven() ? saws.rescueSaws() : saws.tray();
-    const int count = static_cast<int>(cells.size());
-    // The extra saw has its own picture and no marker: the tray's place right after the file's saws.
-    const int extra = saws.rescueGiven() ? -1 : level_.levelData.totalSaw;
+    const std::vector<TrayCell> cells = trayCells(saws);
     const int next = saws.totalSaw() - saws.attempts();
-    auto centre = [](int k) { return Vec2{trayCellX + trayCellStep * static_cast<float>(k), trayY}; };
-    for (int k = 0; k < count; ++k) {
-        const bool end = k == 0 || k == count - 1;
-        const Vec2 size = end ? kFirstCellSize : kCellSize;
-        auto& frame = picture(*tray_, end ? "image/power/1_small-bord.png" : "image/power/2_small-bord.png",
-                              size, centre(k));
-        auto& marker = picture(
-            *tray_, end ? "image/power/1_silect-small-bord.png" : "image/power/2_silect-small-bord.png", size,
-            centre(k));
-        if (k > 0 && k == count - 1) {
-            frame.setScale(-1, 1);
-            marker.setScale(-1, 1);
-        }
-        marker.setVisible(k == next && saws.attempts() > 0 && k != extra);
+    auto draw = [this](const TrayPicture& shown, int k) -> Image& {
+        auto& image = picture(*tray_, shown.path, shown.size,
+                              {trayCellX + trayCellStep * static_cast<float>(k), trayY});
+        if (shown.mirrored) image.setScale(-1, 1);
+        return image;
+    };
+    for (int k = 0; k < static_cast<int>(cells.size()); ++k) {
+        const TrayCell& cell = cells[static_cast<std::size_t>(k)];
+        if (cell.frame) draw(*cell.frame, k);
+        draw(cell.marker, k).setVisible(k == next && saws.attempts() > 0 && !cell.markerNeverShows);
     }
     // Icons lie above every frame and marker.
-    for (int k = 0; k < count; ++k) {
-        const SawKind kind = cells[static_cast<std::size_t>(k)];
-        const bool bonus = k == extra && kind == SawKind::normal;
-        auto& icon = picture(
-            *tray_, bonus ? "image/power/Bonus-saw.png" : fmt::format("weapon/{}/saw.png", sawKindName(kind)),
-            bonus ? kBonusIconSize : kIconSize, centre(k));
-        if (k < next) icon.setAlpha(kFiredIconAlpha);
-    }
+    for (int k = 0; k < static_cast<int>(cells.size()); ++k)
+        draw(cells[static_cast<std::size_t>(k)].icon, k).setAlpha(k < next ? kFiredIconAlpha : 1);
     drawHighlights();
 }
 
@@ -129,7 +168,7 @@ void Hud::drawHighlights() {
     if (!source) {
         auto& tray = picture(*highlights_, "image/power/1_silect.png", kTrayHighlightSize, {trayLeft, trayY});
         tray.setAnchor({0, 0.5f});
-        tray.setScale(kTrayHighlightScalePerSaw * static_cast<float>(saws.totalSaw()), 1);
+        tray.setScale(trayHighlightStretch(saws), 1);
         return;
     }
     const bool weapon = isWeaponSaw(*source);

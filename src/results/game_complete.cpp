@@ -49,12 +49,13 @@ Group& gameCompScreen(Game& game, const WinFigures& f, const LevelHooks& hooks) 
     popup.text("Try Replaying Game & See If You Can Get 3 Stars In Every Level!", 11, kResultAqua, {240, 191},
                {}, 350);
     popup.picture("image/levelcomp/line.png", {240, 232}, Vec2{2, 48});
-    result.columnLabel("SCORE", {75, 218});
-    result.columnLabel("HIGHSCORE", {180, 218});
-    popup.picture("image/boosts/add_up_back.png", {75, 240}, Vec2{83, 18});
-    popup.picture("image/boosts/add_up_back.png", {180, 240}, Vec2{83, 18});
-    auto& score = result.figure("", {75, 240});
-    auto& high = result.figure("", {180, 240});
+    // The score block left of the divider: SCORE above HIGHSCORE, each with its figure beside it.
+    result.rowLabel("SCORE", {26, 220});
+    result.rowLabel("HIGHSCORE", {26, 246});
+    popup.picture("image/boosts/add_up_back.png", {184, 220}, Vec2{83, 18});
+    popup.picture("image/boosts/add_up_back.png", {184, 246}, Vec2{83, 18});
+    auto& score = result.figure("", {184, 220});
+    auto& high = result.figure("", {184, 246});
     result.columnLabel("REWARD", {340, 218});
     popup.picture("image/levelcomp/coin.png", {278, 242}, Vec2{20, 22});
     auto& coins = result.figure("", {292, 242}, 18);

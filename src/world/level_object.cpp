@@ -11,12 +11,11 @@ namespace {
 constexpr float kSweepDebrisFromX = 150;
 }  // namespace
 
-void LevelObject::removeWithDebris(bool withDebris) {
+void LevelObject::removeWithDebris(const std::optional<Debris>& pieces) {
     engine::DisplayObject& self = display();
     isRemoved = true;
     attempt.playSound(Sound::objectBreakSound);
-    if (auto pieces = debris(); pieces && withDebris && attempt.world())
-        burstDebris(*attempt.world(), *pieces, self.position());
+    if (pieces && attempt.world()) burstDebris(*attempt.world(), *pieces, self.position());
     self.removeSelf();
 }
 
@@ -43,13 +42,13 @@ void burstDebris(engine::Group& group, const Debris& debris, engine::Vec2 at) {
 
 bool LevelObject::breakApart() {
     if (isRemoved || !debris()) return false;
-    removeWithDebris(true);
+    removeWithDebris(debris());
     return true;
 }
 
 void LevelObject::sweptAway() {
     if (isRemoved) return;
-    removeWithDebris(display().x() > kSweepDebrisFromX);
+    removeWithDebris(display().x() > kSweepDebrisFromX ? sweepDebris() : std::nullopt);
 }
 
 LevelObject* levelObjectOf(engine::DisplayObject& object) {

@@ -41,10 +41,16 @@ public:
 
     virtual engine::DisplayObject& display() = 0;
     const engine::DisplayObject& display() const { return const_cast<LevelObject*>(this)->display(); }
+    // The tags that whatever touches its body reads: its own, unless the body wears fewer.
+    virtual Tags bodyTags() const { return tags; }
+    // Whether that body can be seen at the moment.
+    virtual bool bodyShows() const { return display().alpha() > 0; }
     // The kind of saw this is, for hitters that are saws.
     virtual std::optional<SawKind> sawType() const { return {}; }
     // The pieces it breaks into, if it breaks at all.
     virtual std::optional<Debris> debris() const { return {}; }
+    // The pieces the Skip sweep leaves of it: the same, unless it goes whole.
+    virtual std::optional<Debris> sweepDebris() const { return debris(); }
     // The end of the turn waits for it (a lit fuse burning towards its bomb).
     virtual bool holdsTurn() const { return false; }
 
@@ -63,9 +69,16 @@ public:
     virtual void sweptAway();
     // The saw it carries, if it carries one (a crow's falling catch).
     virtual engine::DisplayObject* carriedSaw() const { return nullptr; }
+    // Whether the piece a saw met is metal, for sparks: all of it is, or none, unless it says otherwise.
+    virtual bool metalAt(const engine::DisplayObject& piece) const {
+        (void)piece;
+        return tags.type == Type::metal;
+    }
+    // It hit an angel: whatever watches it each frame stops (a fired saw's flight checks).
+    virtual void stopFrameChecks() {}
 
 protected:
-    void removeWithDebris(bool withDebris);
+    void removeWithDebris(const std::optional<Debris>& pieces);
 };
 
 // Throws small copies of the picture out from `at`, in `group`'s points; the burst removes itself.

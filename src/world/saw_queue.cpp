@@ -119,6 +119,7 @@ void SawQueue::addFortune(SawKind kind, int count) {
     rescueAttempts_ = attempts_;
     auto& queue = rescueGiven_ ? rescue_ : tray_;
     queue.insert(queue.end(), static_cast<std::size_t>(std::max(count, 0)), kind);
+    (rescueGiven_ ? rescueBonusSaws_ : trayBonusSaws_) += std::max(count, 0);
 }
 
 int SawQueue::takeFortunes() {
@@ -135,6 +136,7 @@ bool SawQueue::giveRescue(RescueSaws saws) {
     if (rescueGiven_) return false;
     rescueGiven_ = true;
     rescue_.assign(static_cast<std::size_t>(std::max(saws.count, 0)), saws.kind);
+    rescueBonusSaws_ = 0;
     attempts_ = totalSaw_ = sawRemove_ = saws.count;
     selected_.reset();
     return true;

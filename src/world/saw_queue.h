@@ -60,6 +60,8 @@ public:
     const std::vector<SawKind>& selection() const { return selection_; }  // one entry per unit in stock
     const std::vector<SawKind>& list(LauncherList list) const;
     const std::vector<FortuneBonus>& fortune() const { return fortune_; }
+    // The fortune bonus saws at the end of the list now in play (the tray, or the rescue saws).
+    int bonusSaws() const { return rescueGiven_ ? rescueBonusSaws_ : trayBonusSaws_; }
 
     // The list the tray (or the rescue saws) launches from now: none once no level saw is left.
     LauncherList levelSawList() const;
@@ -102,6 +104,7 @@ private:
     std::optional<SawKind> selected_;
     int attempts_, totalSaw_, sawRemove_;
     int usedSawCount_ = 0;
+    int trayBonusSaws_ = 0, rescueBonusSaws_ = 0;
     int rescueAttempts_ = 1;
     bool rescueGiven_ = false;
 };

@@ -17,10 +17,14 @@ Angel::Angel(engine::DisplayContext& context, Attempt& play, engine::Vec2 at)
 void Angel::collision(const engine::Contact& contact) {
     // A blast that has already begun to take the angel away still loses the attempt.
     if (!contact.began() || lost_ || frozen() || !isShown()) return;
-    const LevelObject* other = levelObjectOf(contact.other);
+    LevelObject* other = levelObjectOf(contact.other);
     if (!other || other == this) return;
     const HitKind kind = classifyHit(other->tags);
-    if (kind != HitKind::none) lose(kind == HitKind::blast);
+    if (kind == HitKind::none) return;
+    // Play freezes: what hit it is no longer followed, and the view no longer pans (the camera
+    // takes no swipe once the attempt is lost).
+    other->stopFrameChecks();
+    lose(kind == HitKind::blast);
 }
 
 void Angel::caughtInBlast(Blast& blast) {

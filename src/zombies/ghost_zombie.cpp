@@ -124,6 +124,16 @@ void GhostZombie::searchTick() {
     probe_ = probe;
 }
 
+void GhostZombie::carriedBy(engine::Vec2 offset) {
+    corner_ = corner_ + offset;
+    dragger_ = dragger_ + offset;
+    // The spot waiting to be tested goes along too, and counts as free once there.
+    probeSpot_ = probeSpot_ + offset;
+    if (probe_) probe_->removeSelf();
+    probe_ = {};
+    firstSpot_ = true;
+}
+
 void GhostZombie::setGhost(engine::Vec2 spot) {
     transArray_.clear();
     timerArray_.clear();

@@ -21,6 +21,12 @@ public:
     void dieBySpike(bool firstStanding) override;
     // Its body shows: only then can it be hit.
     bool showing() const { return face().alpha() > 0; }
+    // Its whole haunt moves with it, so that it comes back where the switch took it.
+    void carriedBy(engine::Vec2 offset) override;
+    // The body carries only its kind: no saw bonus for zombies is paid on it, a spike saw stops
+    // on it only while it shows, and a knife sticks in it.
+    Tags bodyTags() const override { return {.type1 = Type1::ghost}; }
+    bool bodyShows() const override { return showing(); }
 
 protected:
     void hitBy(const Hit& hit) override;

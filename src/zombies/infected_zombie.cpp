@@ -113,8 +113,8 @@ void InfectedZombie::spreadTick() {
 void InfectedZombie::spreadInfection() {
     if (isRemoved) return;
     // The chain goes on from the last victim; after a probe that met nobody it starts here again.
-    const bool fromVictim =
-        lastProbeMet_ && infectOther_ && infectOther_->parent() && !infectOther_->isRemoved;
+    const LevelObject* victim = infectOther_ ? levelObjectOf(*infectOther_) : nullptr;
+    const bool fromVictim = lastProbeMet_ && victim && infectOther_->parent() && !victim->isRemoved;
     const engine::Vec2 drop = fromVictim ? infectOther_->parent()->localToContent(infectOther_->position())
                                          : parent()->localToContent(position());
     lastProbeMet_ = false;
@@ -133,7 +133,7 @@ void InfectedZombie::spreadInfection() {
     });
 }
 
-void InfectedZombie::infectVictim(Infectable& victim, const engine::DisplayObject& shown) {
+void InfectedZombie::infectVictim(Infectable& victim, engine::DisplayObject& shown) {
     if (!shown.parent() || !parent()) return;
     const engine::Vec2 d = contentToLocal(shown.parent()->localToContent(shown.position()));
     const struct {
@@ -155,7 +155,7 @@ void InfectedZombie::infectVictim(Infectable& victim, const engine::DisplayObjec
     attempt.addScore(kInfectPoints);
     auto [body, faceOverlay] = infectionOverlays(context());
     victim.infect(std::move(body), std::move(faceOverlay));
-    if (auto* face = dynamic_cast<Zombie*>(&victim)) infectOther_ = *face;
+    infectOther_ = shown;
     lastProbeMet_ = true;
 }
 
@@ -194,12 +194,19 @@ void InfectedZombie::die(const Hit& hit) {
     }
     if (hit.kind != HitKind::bigSaw) {
         throwHalves();
-        splat();
+        infectedSplat();
     }
     spreadTimer_.cancel();
     removeSelf();
     countHammerKill(hit);
     attempt.killed();
+}
+
+void InfectedZombie::infectedSplat() {
+    if (!parent()) return;
+    // The stain is laid on the level; the spurt plays within the zombie and leaves with it.
+    spreadStain(*parent(), position(), attempt.decoration());
+    bloodSpurt(*this, {});
 }
 
 void InfectedZombie::dieBySpike(bool firstStanding) {
@@ -210,7 +217,7 @@ void InfectedZombie::dieBySpike(bool firstStanding) {
     if (parent()) spikPowerAnim(*parent(), position());
     spikeSound(firstStanding);
     throwHalves();
-    splat();
+    infectedSplat();
     if (infected()) {
         attempt.playSound(Sound::breakInfectSound);
         attempt.addScore(kCarryingBonus);

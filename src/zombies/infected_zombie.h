@@ -18,7 +18,7 @@ public:
     void thaw() override;
     void dieBySpike(bool firstStanding) override;
     // A probe of this zombie reached `victim`, shown as `shown`.
-    void infectVictim(Infectable& victim, const engine::DisplayObject& shown);
+    void infectVictim(Infectable& victim, engine::DisplayObject& shown);
 
 protected:
     void hitBy(const Hit& hit) override;
@@ -28,14 +28,17 @@ protected:
 private:
     void spreadTick();
     void spreadInfection();
+    void infectedSplat();
 
     engine::Sprite* semiInfected_;
     engine::Sprite* face1_;
     engine::Sprite* face2_;
     engine::Sprite* smoke_;
     engine::TimerHandle spreadTimer_;
-    engine::Ref<Zombie> infectOther_;  // the last one infected: the next probe falls from it...
-    bool lastProbeMet_ = false;        // ...when the last probe infected somebody
+    // The body the last probe infected (a face, or the boss's body): the next probe falls from it
+    // when the last probe infected somebody.
+    engine::Ref<engine::DisplayObject> infectOther_;
+    bool lastProbeMet_ = false;
     engine::Ref<engine::DisplayObject> probe_;
 };
 

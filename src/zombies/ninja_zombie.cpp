@@ -35,7 +35,7 @@ Knife::Knife(engine::DisplayContext& context, Attempt& play)
 void Knife::collision(const engine::Contact& contact) {
     if (!contact.began() || isRemoved) return;
     const LevelObject* other = levelObjectOf(contact.other);
-    if (other && passesThrough(other->tags.name)) return;
+    if (other && passesThrough(other->bodyTags().name)) return;
     attempt.after(kKnifeActs, *this, [this] { stick(); });
 }
 

@@ -340,9 +340,9 @@ void Zombie::thaw() {
 }
 
 namespace {
-// The burnt face that a TNT box's or a barrel's blast leaves where its victim stood, under a grey
-// puff of smoke 200 ms later: the face fades as the puff begins, and both go 10 ms after it ends.
-// Both stand beside the victim, so the puff plays out whatever becomes of the explosive.
+// The burnt face that a blast of a TNT box, a barrel or a fire saw leaves where its victim stood, under a
+// grey puff of smoke 200 ms later: the face fades as the puff begins, and both go 10 ms after it ends. Both
+// stand beside the victim, so the puff plays out whatever becomes of the explosive.
 void leaveBurntFace(Attempt& attempt, engine::Group& where, engine::Vec2 at) {
     auto& burnt = where.add<engine::Image>("image/burn-face-zombie.png", engine::Vec2{30, 47});
     burnt.setPosition(at + engine::Vec2{0, 1});
@@ -389,9 +389,7 @@ void Zombie::caughtInBlast(Blast& blast) {
         finish();
         return;
     }
-    if (source == BlastSource::tnt || source == BlastSource::barrel) {
-        leaveBurntFace(attempt, *parent(), position());
-    }
+    leaveBurntFace(attempt, *parent(), position());
     attempt.after(kBlastDeath, *this, std::move(finish));
 }
 

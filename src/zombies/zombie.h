@@ -98,6 +98,8 @@ public:
     // Those halves while they wait, for whatever moves the zombie to take along.
     engine::DisplayObject* part1() const { return part1_.get(); }
     engine::DisplayObject* part2() const { return part2_.get(); }
+    // The flip switch is taking it `offset` away: whatever it keeps of where it stands goes along.
+    virtual void carriedBy(engine::Vec2 offset) { (void)offset; }
     // A freeze burst turns it solid under ice (a cool zombie takes neither ice nor points).
     bool canFreeze() const override;
     void freeze() override;

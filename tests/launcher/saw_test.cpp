@@ -108,12 +108,13 @@ TEST_F(SawTest, OnlyAWeaponSawFromTheStockPaysAHundredForAZombie) {
     }
 }
 
-TEST_F(SawTest, TheExplodingAndFortuneZombiesEarnNoStockBonusForTheirBodyHasNoName) {
+TEST_F(SawTest, TheExplodingFortuneAndGhostZombiesEarnNoStockBonusForTheirBodyHasNoName) {
     struct Case {
         ZombieKind kind;
         int score;  // what the kill pays alone
     };
-    for (const Case c : {Case{ZombieKind::exploding, 50}, Case{ZombieKind::fortune, 400}}) {
+    for (const Case c :
+         {Case{ZombieKind::exploding, 50}, Case{ZombieKind::fortune, 400}, Case{ZombieKind::ghost, 200}}) {
         const int before = attempt->totalZombieScore();
         ZombieRecord record;
         record.kind = c.kind;
@@ -159,6 +160,27 @@ TEST_F(SawTest, TheBigSawBreaksWhatBreaksAndPassesThroughEverything) {
     EXPECT_GT(s->x(), 150);
     EXPECT_NEAR(engine::PhysicsWorld::bodyOf(*s)->linearVelocity().x, 600, 1);
     EXPECT_EQ(soundsNamed("sounds/ObjectBreak.mp3"), 2);
+}
+
+TEST_F(SawTest, AGhostIsNoZombieBodyToTheBigSawAndASpikeSawPassesItWhileItIsGone) {
+    ZombieRecord record;
+    record.kind = ZombieKind::ghost;
+    engine::Ref<Zombie> ghost = place(makeZombie(runtime().display(), *attempt, record));
+    engine::Ref<Saw> big = saw(SawKind::bigSaw, {-80, 0}, {600, 0}, SawKind::bigSaw);
+    runFor(300ms);
+    EXPECT_TRUE(!ghost || ghost->isRemoved);
+    EXPECT_EQ(attempt->totalZombieScore(), 200);  // the kill, and no bonus on top
+    ASSERT_TRUE(big);
+    big->retire();
+
+    engine::Ref<Zombie> hidden = place(makeZombie(runtime().display(), *attempt, record));
+    runFor(7600ms);  // gone 7.53 s after it was placed
+    engine::Ref<Saw> spike = saw(SawKind::spike, {-60, 0}, {600, 0}, SawKind::spike);
+    runFor(200ms);
+    ASSERT_TRUE(spike);
+    EXPECT_GT(spike->x(), 40);  // flew on through
+    EXPECT_EQ(engine::PhysicsWorld::bodyOf(*spike)->type(), engine::BodyType::Dynamic);
+    EXPECT_TRUE(hidden && !hidden->isRemoved);
 }
 
 TEST_F(SawTest, AFireSawPassesABoosterAndBlastsOnceAtTheNextContact) {

@@ -134,6 +134,22 @@ TEST_F(SkipSweepTest, TheLineTakesWhatItPassesScoresItAndWinsOnceAfterSixSeconds
     EXPECT_EQ(soundsNamed("sounds/ObjectBreak.mp3"), 3);
 }
 
+TEST_F(SkipSweepTest, BeyondX150AWallFliesApartButAClosedPipeGoesWhole) {
+    struct Case {
+        WallKind kind;
+        int bursts;
+    };
+    for (const Case c : {Case{WallKind::closePipe, 0}, Case{WallKind::unbreakableWall, 1},
+                         Case{WallKind::curvyPipe, 1}, Case{WallKind::platform, 0}}) {
+        const int before = emitters();
+        engine::Ref<Wall> w = wall(c.kind, {300, 0});
+        w->sweptAway();
+        EXPECT_TRUE(!w) << wallRow(c.kind).key;
+        EXPECT_EQ(emitters() - before, c.bursts) << wallRow(c.kind).key;
+    }
+    EXPECT_EQ(soundsNamed("sounds/ObjectBreak.mp3"), 4);
+}
+
 TEST_F(SkipSweepTest, TheSoundsOfEachPhaseComeOnce) {
     const auto began = runtime().scheduler().tick();
     startSweep();

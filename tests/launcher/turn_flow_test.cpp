@@ -1,8 +1,10 @@
 // Firing and the turn after it, by real touches on the launcher: what each shot spends, when the
 // launcher comes back, and how the attempt goes on once no saw is left.
+#include "engine/display/image.h"
 #include "launcher/arrow_context.h"
 #include "launcher/shot_camera.h"
 #include "support/arrow_fixture.h"
+#include "zombies/angel.h"
 
 namespace gw::testing {
 namespace {
@@ -80,6 +82,39 @@ TEST_F(TurnFlowTest, TheLastSawKeepsTheButtonsAndALauncherComesBackBetweenShots)
     EXPECT_EQ(buttonsActive, std::vector{false});
 }
 
+TEST_F(TurnFlowTest, TheFiredSawFliesInFrontOfTheLauncherBuiltAfterIt) {
+    begin({SawKind::normal, SawKind::normal});
+    shoot({-90, 0});
+    const Saw* saw = flyingSaw();
+    ASSERT_NE(saw, nullptr);
+    ASSERT_TRUE(arrow->hasLauncher());
+    int sawAt = -1, launcherAt = -1;
+    for (int i = 0; i < world->numChildren(); ++i) {
+        if (&world->child(i) == saw) sawAt = i;
+        if (&world->child(i) == arrow->current()) launcherAt = i;
+    }
+    EXPECT_GT(sawAt, launcherAt);
+    EXPECT_GE(launcherAt, 0);
+}
+
+TEST_F(TurnFlowTest, ASawThatHitsAnAngelIsNoLongerFollowedNorTakenOutOfPlay) {
+    begin({SawKind::normal, SawKind::normal});
+    shoot({-90, 0});
+    Saw* saw = flyingSaw();
+    ASSERT_NE(saw, nullptr);
+    engine::Ref<Saw> flying(*saw);
+    const auto velocity = engine::PhysicsWorld::bodyOf(*saw)->linearVelocity();
+    place(std::make_unique<Angel>(runtime().display(), *attempt, saw->position() + velocity * 0.1f));
+    for (int i = 0; i < 30 && !attempt->killAngel; ++i) tick();
+    ASSERT_TRUE(attempt->killAngel);
+    const float cameraAt = world->x();
+    runFor(1500ms);
+    EXPECT_EQ(world->x(), cameraAt);  // the camera no longer follows it
+    ASSERT_TRUE(flying);
+    EXPECT_GT(flying->x(), 480) << "it has left the play area and nobody took it out";
+    EXPECT_EQ(attempt->saws.sawRemove(), 2);
+}
+
 TEST_F(TurnFlowTest, TheLastUnitOfAStockFallsBackToTheTray) {
     game().saves.kpData.edit().fireCount = 1;
     begin({SawKind::hammer, SawKind::normal});
@@ -91,6 +126,25 @@ TEST_F(TurnFlowTest, TheLastUnitOfAStockFallsBackToTheTray) {
     EXPECT_FALSE(attempt->saws.selected());
     ASSERT_TRUE(runUntilArmed());
     EXPECT_EQ(arrow->current()->sawType(), SawKind::hammer);
+}
+
+TEST_F(TurnFlowTest, ARescuedPlayersLastPowerSawChoosesTheSkipAtOnceAndStartsItAMomentLater) {
+    unlockPowers(true, true, true);
+    begin({SawKind::normal}, {.level = 9, .highestUnlockedLevel = 12});
+    attempt->saws.fireLevelSaw();
+    attempt->saws.retire();  // the tray's one saw has come and gone
+    attempt->rescueScreen = true;
+    attempt->powers.spike = 1;
+    attempt->powers.skip = 1;
+    arrow->rebuild(attempt->saws.selectStock(SawKind::spike, 1));
+    shoot({-90, 0});
+    EXPECT_EQ(attempt->saws.selected(), SawKind::skip);
+    EXPECT_EQ(skips, 0);
+    EXPECT_NE(flyingSaw(), nullptr);  // in the world before the sweep lists what it takes
+    runFor(120ms);
+    EXPECT_EQ(skips, 1);
+    runFor(1000ms);
+    EXPECT_EQ(skips, 1);
 }
 
 TEST_F(TurnFlowTest, WithNoShotLeftTheTrayGivesNoLauncherAndNothingGoesBelowZero) {
@@ -222,6 +276,25 @@ TEST_F(TurnFlowTest, OnLevelTwentyFiveTheFirstShotFreezesToShowTheTapThatDropsIt
     const Vec2 frozenAt = saw->position();
     runFor(500ms);
     EXPECT_EQ(saw->position(), frozenAt);  // physics waits for the tap
+    // The fingers drawn at the saw take turns from 1500 ms after they appear: a tap 300 ms in.
+    auto shows = [this](std::string_view picture) {
+        for (int i = 0; i < world->numChildren(); ++i) {
+            const auto* group = dynamic_cast<const engine::Group*>(&world->child(i));
+            for (int k = 0; group && k < group->numChildren(); ++k) {
+                const auto* image = dynamic_cast<const engine::Image*>(&group->child(k));
+                if (image && image->path() == picture) return image->isVisible();
+            }
+        }
+        ADD_FAILURE() << picture << " is not drawn";
+        return false;
+    };
+    EXPECT_TRUE(shows("image/instructions/finger1.png") && shows("image/instructions/finger2.png"));
+    runFor(1300ms);  // 1850 ms after they appeared
+    EXPECT_FALSE(shows("image/instructions/finger1.png"));
+    EXPECT_TRUE(shows("image/instructions/finger2.png"));
+    runFor(800ms);
+    EXPECT_TRUE(shows("image/instructions/finger1.png"));
+    EXPECT_FALSE(shows("image/instructions/finger2.png"));
     // The tap that closes the hint also drops the saw.
     touch(engine::TouchPhase::Began, {300, 200});
     touch(engine::TouchPhase::Ended, {300, 200});

@@ -21,7 +21,7 @@ protected:
             db.exec("CREATE TABLE levelPowers (leveId INTEGER, powerId INTEGER, qty INTEGER, price INTEGER,"
                     " unit INTEGER, inPrice INTEGER, inUnit INTEGER);"
                     "INSERT INTO levelPowers VALUES (8, 2, 2, 150, 1, 200, 1), (8, 3, 2, 500, 1, 600, 1),"
-                    " (15, 3, 2, 500, 1, 600, 1), (15, 4, 1, 5, 2, 8, 2)"));
+                    " (15, 3, 2, 500, 1, 600, 1), (15, 4, 1, 5, 2, 8, 2), (120, 4, 1, 5, 2, 8, 2)"));
     }
     void start() {
         launch();
@@ -222,6 +222,26 @@ TEST_F(MenusJourney, PowersArePaidForAndPaidBackOnCloseAndWhileAway) {
     runUntilScene("selectLevel");
     EXPECT_EQ(game().wallet.coins(), 600);
     EXPECT_EQ(game().app.selectLevelFlag, SelectLevelFlag::current);
+}
+
+TEST_F(MenusJourney, TheLastLevelsSkipTileTakesNoTouchThoughTheSameRowSellsItElsewhere) {
+    providePrices();
+    start();
+    game().saves.levelData.edit().level = {30, 60, 90, 120};
+    game().saves.gameData.edit().SkipLocked = true;
+    game().wallet.addGems(10);
+    for (const auto& [level, sold] : {std::pair{15, true}, std::pair{120, false}}) {
+        SCOPED_TRACE(level);
+        goTo("boost", level);
+        tap({315, 160});  // the Skip tile
+        EXPECT_EQ(game().powers.chosen(Power::skip), sold);
+        EXPECT_EQ(game().wallet.gems(), sold ? 5 : 10);
+        if (sold) {
+            tap({398, 68});  // Close pays it back
+            runUntilScene("selectLevel");
+            EXPECT_EQ(game().wallet.gems(), 10);
+        }
+    }
 }
 
 TEST_F(MenusJourney, AShortBalanceOffersTheShopAndChargesNothing) {

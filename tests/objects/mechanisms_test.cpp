@@ -60,6 +60,24 @@ TEST_F(MechanismsTest, TwoSawsInQuickSuccessionCutARopeOnce) {
     EXPECT_EQ(soundsNamed("sounds/RopeCut.mp3"), 1);
 }
 
+TEST_F(MechanismsTest, ASawSparksOnTheHookButNotOnItsChain) {
+    struct Case {
+        const char* struck;
+        float y;
+        bool sparks;
+    };
+    for (const Case c : {Case{"the top link", -60, false}, Case{"the hook", 10, true}}) {
+        engine::Ref<Hook> hook = place(std::make_unique<Hook>(display(), *attempt, at({0, 0})));
+        runFor(1000ms);  // hanging still
+        engine::Ref<Saw> saw = flyingSaw({-60, c.y}, {600, 0});
+        runFor(300ms);
+        EXPECT_EQ(soundsNamed("sounds/SawCollision.mp3") > 0, c.sparks) << c.struck;
+        if (saw) saw->retire();
+        hook->removeSelf();
+        runFor(600ms);
+    }
+}
+
 TEST_F(MechanismsTest, AWheelNeverCutsARope) {
     Rope& r = rope({-60, 0}, {60, 0});
     auto& wheel = world->add<TestHitter>(*attempt, Tags{.name = Name::weapon, .type = Type::wheel});

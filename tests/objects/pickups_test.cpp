@@ -6,6 +6,7 @@
 #include "objects/flip_switch.h"
 #include "objects/object_fixture.h"
 #include "world/blast.h"
+#include "zombies/ghost_zombie.h"
 
 namespace gw::testing {
 namespace {
@@ -13,6 +14,10 @@ namespace {
 using namespace std::chrono_literals;
 
 using PickupsTest = ObjectFixture;
+
+// A switch below the origin that takes what stands in its rectangle 200 points right.
+const FlipRecord kTheSwitch{
+    .source = {-100, -50}, .sourceEnd = {-60, -10}, .button = {0, 100}, .target = {100, -50}, .extra = {}};
 
 TEST_F(PickupsTest, ABrainPaysItsCoinsOntoTheLiveBalanceOnce) {
     const int before = game().wallet.coins();
@@ -42,12 +47,7 @@ TEST_F(PickupsTest, TheSwitchMovesTheZombiesOfItsRectangleOnceAndPaysOnce) {
     engine::Ref<Zombie> edge = zombie({-100, -50});  // on the rectangle's corner
     engine::Ref<Zombie> inside = zombie({-80, -30});
     engine::Ref<Zombie> outside = zombie({40, -30});
-    const FlipRecord record{.source = {-100, -50},
-                            .sourceEnd = {-60, -10},
-                            .button = {0, 100},
-                            .target = {100, -50},
-                            .extra = {}};
-    auto& flip = place(std::make_unique<FlipSwitch>(display(), *attempt, record));
+    auto& flip = place(std::make_unique<FlipSwitch>(display(), *attempt, kTheSwitch));
     EXPECT_EQ(flip.collected(), 2u);
     // Two hitters on the button in the same moment.
     fire({-40, 105}, {600, 0});
@@ -65,6 +65,23 @@ TEST_F(PickupsTest, TheSwitchMovesTheZombiesOfItsRectangleOnceAndPaysOnce) {
     setOffBlast(*attempt, *world, BlastSource::barrel, {0, 100});
     runFor(300ms);
     EXPECT_EQ(attempt->totalZombieScore(), 20);
+}
+
+TEST_F(PickupsTest, AGhostTheSwitchMovesHauntsItsNewPlace) {
+    // Its rectangle, 20 points square, lies wholly in the switch's.
+    auto& ghost = place(
+        std::make_unique<GhostZombie>(display(), *attempt, engine::Vec2{-90, -40}, engine::Vec2{-70, -20}));
+    auto& flip = place(std::make_unique<FlipSwitch>(display(), *attempt, kTheSwitch));
+    EXPECT_EQ(flip.collected(), 1u);
+    fire({-40, 105}, {600, 0});
+    runFor(1300ms);
+    EXPECT_EQ(ghost.position(), (engine::Vec2{110, -40}));
+    runFor(7000ms);  // gone from 7.53 s
+    EXPECT_FALSE(ghost.showing());
+    runFor(3000ms);  // and back by 9.56 s, somewhere in its rectangle, wherever that now is
+    ASSERT_TRUE(ghost.showing());
+    const engine::Vec2 spot = ghost.position();
+    EXPECT_TRUE(spot.x >= 110 && spot.x <= 130 && spot.y >= -40 && spot.y <= -20) << spot.x << ", " << spot.y;
 }
 
 TEST_F(PickupsTest, ASawThroughTheCarriedSawDownsTheCrowOnceAndItsSawKills) {

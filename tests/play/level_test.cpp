@@ -295,15 +295,89 @@ TEST_F(LevelPlayTest, PausesAreLeftOutOfThePlayTimeOnceEach) {
     EXPECT_LE(record(7).levelTime, 9);
 }
 
-TEST_F(LevelPlayTest, AFortunesBonusSawShowsInTheTrayAsTheFortuneDies) {
+TEST_F(LevelPlayTest, AFortunesBonusSawsShowInTheTrayAsTheFortuneDiesAndWidenItsHighlight) {
     putLevel(37, R"({"arrow": {"x": -374, "y": 0}, "totalSaw": 2, "sawOrder": [1, 1], "minimumSaw": 1,
-        "zombie": [{"type": "fortune", "x": 0, "y": 0, "bonusCount": 1}, {"type": "normal", "x": 300, "y": -250}]})");
+        "zombie": [{"type": "fortune", "x": 0, "y": 0, "bonusCount": 3}, {"type": "normal", "x": 300, "y": -250}]})");
     play(37, 37);
     const int before = level().hudView().tray().numChildren();
     shoot();
     runFor(500ms);
     ASSERT_EQ(attempt().saws.fortune().size(), 1u) << "the fortune zombie died";
-    EXPECT_GT(level().hudView().tray().numChildren(), before) << "a cell more, before the next shot";
+    EXPECT_EQ(level().hudView().tray().numChildren(), before + 3 * 3)
+        << "three cells more, before the next shot";
+    const engine::Group& highlights = level().hudView().highlights();
+    ASSERT_EQ(highlights.numChildren(), 1);
+    EXPECT_FLOAT_EQ(highlights.child(0).xScale(), 3 * 0.2f + 3 * 0.19f);  // the tray's cells, then the bonus
+}
+
+// A cell in short: its frame (L left cap, M middle, R mirrored right cap, - none), its marker (a the
+// end picture, A mirrored, m the middle picture, w the middle picture at the end's size; ! never
+// shows) and its icon's kind.
+std::string cellInShort(const TrayCell& cell) {
+    std::string frame = "-";
+    if (cell.frame)
+        frame = cell.frame->path.ends_with("2_small-bord.png") ? "M" : cell.frame->mirrored ? "R" : "L";
+    std::string marker = cell.marker.path.ends_with("1_silect-small-bord.png")
+                             ? (cell.marker.mirrored ? "A" : "a")
+                             : (cell.marker.size.x == 23 ? "w" : "m");
+    if (cell.markerNeverShows) marker += "!";
+    const std::string& icon = cell.icon.path;
+    const std::string kind = icon == "image/power/Bonus-saw.png"
+                                 ? "bonus"
+                                 : icon.substr(icon.find('/') + 1, icon.rfind('/') - icon.find('/') - 1);
+    return frame + marker + ":" + kind;
+}
+
+TEST(TrayLook, EachCellTakesItsPicturesFromItsPlaceAndTheHighlightSpansThem) {
+    using S = SawKind;
+    struct Case {
+        const char* name;
+        std::vector<SawKind> tray;
+        std::optional<Rescue> rescue;
+        std::optional<std::pair<SawKind, int>> fortune;
+        std::vector<std::string> cells;
+        float stretch;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a level's tray, the extra saw last",
+              {S::fire, S::normal, S::hammer, S::tapDown, S::normal},
+              {},
+              {},
+              {"La:fire", "Mm:normal", "Mm:hammer", "Mm:tapDown", "RA!:bonus"},
+              1.0f},
+             {"a code skipped: the extra saw stands third",
+              {S::hammer, S::normal, S::normal, S::tapDown},
+              {},
+              {},
+              {"La:hammer", "Mm:normal", "Mm:normal", "RA!:tapDown"},
+              0.8f},
+             {"a fortune's three bonus saws after the tray",
+              {S::normal, S::normal, S::normal},
+              {},
+              std::pair{S::hammer, 3},
+              {"La:normal", "Mm:normal", "MA!:bonus", "MA:hammer", "MA:hammer", "RA:hammer"},
+              0.6f + 0.57f},
+             {"one rescue saw", {S::normal}, Rescue::watchVideo, {}, {"-w:normal"}, 0.22f},
+             {"three rescued normal saws",
+              {S::normal},
+              Rescue::gemsPurchase,
+              {},
+              {"-w:normal", "-m:normal", "-A!:normal"},
+              0.6f},
+         }) {
+        SawQueue saws(c.tray);
+        if (c.rescue) saws.giveRescue(rescueSawsFor(*c.rescue, false));
+        if (c.fortune) saws.addFortune(c.fortune->first, c.fortune->second);
+        std::vector<std::string> cells;
+        for (const TrayCell& cell : trayCells(saws)) cells.push_back(cellInShort(cell));
+        EXPECT_EQ(cells, c.cells) << c.name;
+        EXPECT_FLOAT_EQ(trayHighlightStretch(saws), c.stretch) << c.name;
+    }
+    SawQueue hammers({SawKind::normal});
+    hammers.giveRescue(rescueSawsFor(Rescue::gemsPurchase, true));
+    std::vector<std::string> cells;
+    for (const TrayCell& cell : trayCells(hammers)) cells.push_back(cellInShort(cell));
+    EXPECT_EQ(cells, (std::vector<std::string>{"La:hammer", "Mm:hammer", "RA!:hammer"}));
 }
 
 TEST_F(LevelPlayTest, ASecondStartOfALevelIsLoggedAsARetry) {

@@ -4,6 +4,7 @@
 #include "zombies/angel.h"
 #include "zombies/fortune_zombie.h"
 #include "zombies/ghost_zombie.h"
+#include "zombies/ninja_zombie.h"
 #include "zombies/shield_zombie.h"
 #include "zombies/zombie_support.h"
 
@@ -278,6 +279,26 @@ TEST_F(CastTest, TheInfectionChainStartsAgainFromTheInfectedZombieAfterAProbeMee
     EXPECT_TRUE(apart->infected());
 }
 
+TEST_F(CastTest, AnInfectedZombiesSplatLeavesItsStainOnTheLevelButItsSpurtGoesWithIt) {
+    for (const ZombieKind kind : {ZombieKind::infected, ZombieKind::normal}) {
+        standing(kind);
+        strike(Hitter::spike);
+        int stains = 0, spurts = 0;
+        for (int i = 0; i < world->numChildren(); ++i) {
+            const engine::DisplayObject& o = world->child(i);
+            if (const auto* image = dynamic_cast<const engine::Image*>(&o))
+                stains += image->path().starts_with("sprites/bloodAnim/spred-");
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&o))
+                spurts += sprite->sequence() == "bloodSplats";
+        }
+        EXPECT_EQ(stains, 1) << zombieKindRow(kind).type;
+        EXPECT_EQ(spurts, kind == ZombieKind::infected ? 0 : 1) << zombieKindRow(kind).type;
+        runFor(2000ms);  // the stain is gone; a spurt stays, hidden
+        for (int i = world->numChildren() - 1; i >= 0; --i)
+            if (dynamic_cast<engine::Sprite*>(&world->child(i))) world->child(i).removeSelf();
+    }
+}
+
 TEST_F(CastTest, AnInfectedRidersPicturesRideWithItAndAThawTakesThem) {
     auto& path = world->add<TestPath>(*attempt);
     engine::Ref<Zombie> rider = standing(ZombieKind::normal, {}, &path);
@@ -315,6 +336,26 @@ TEST_F(CastTest, AGhostShowsForSixSecondsAndASawPassesItWhileItIsGone) {
     EXPECT_EQ(attempt->totalZombieScore(), 0);
     play(2000ms);  // back at its own spot, the only one its rectangle has
     EXPECT_TRUE(static_cast<GhostZombie&>(*ghost).showing());
+}
+
+TEST_F(CastTest, AKnifeSticksInAGhostAndKillsItOnlyWhileItShows) {
+    for (const bool shows : {true, false}) {
+        engine::Ref<Zombie> ghost = standing(ZombieKind::ghost);
+        if (!shows) play(7600ms);  // gone 7.53 s after it was placed
+        const int before = attempt->totalZombieScore();
+        fourSquare(*attempt, *world, {-45, -45});  // the down-right knife flies through the ghost
+        play(300ms);
+        int stuck = 0;
+        for (int i = 0; i < world->numChildren(); ++i)
+            if (auto* knife = dynamic_cast<Knife*>(&world->child(i)))
+                stuck += engine::PhysicsWorld::bodyOf(*knife)->type() == engine::BodyType::Static;
+        EXPECT_EQ(stuck, 1) << shows;
+        EXPECT_EQ(attempt->totalZombieScore() - before, shows ? 225 : 0);
+        EXPECT_EQ(!ghost || ghost->isRemoved, shows);
+        play(1000ms);
+        if (ghost) ghost->removeSelf();
+        tick();
+    }
 }
 
 TEST_F(CastTest, ASpikeOnAShowingGhostKillsEveryGhostShowingOrNot) {

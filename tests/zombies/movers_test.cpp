@@ -177,6 +177,18 @@ TEST_F(MoversTest, TheInfectionHidesTheBossUntilItsNextHitAndNeverCuresIt) {
     EXPECT_EQ(boss.numChildren(), parts + 2);  // the two overlays stay where they were laid
 }
 
+TEST_F(MoversTest, TheProbeAfterOneThatInfectedTheBossFallsFromTheBossesBody) {
+    BossRecord walk = walkOf({{40, 10}, {41, 10}, {41, 11}, {40, 11}, {40, 10}});
+    makeBoss(runtime().display(), *attempt, *world, walk);  // within the first probe's reach
+    standing(ZombieKind::infected);
+    engine::Ref<Zombie> below = standing(ZombieKind::normal, {65, 120});  // out of reach of its own line
+    play(6100ms);
+    EXPECT_EQ(attempt->totalZombieScore(), 25);  // the boss
+    EXPECT_FALSE(below->infected());
+    play(6000ms);  // the next probe has fallen that far
+    EXPECT_TRUE(below->infected());
+}
+
 TEST_F(MoversTest, AHotDogCutByASawFeedsNobody) {
     auto& boss = makeBoss(runtime().display(), *attempt, *world, squareWalk({{40, 0}}));
     fire({-20, 0}, {600, 0});

@@ -170,7 +170,7 @@ TEST_F(ZombieTest, EachBlastPaysByItsSourceAndKillsOnceWhenTwoOverlap) {
     }
 }
 
-TEST_F(ZombieTest, AnExplodingZombiesBlastTakesAtOnceAndTheExplosivesLeaveABurntFaceThatClears) {
+TEST_F(ZombieTest, AnExplodingZombiesBlastTakesAtOnceAndTheOtherBlastsLeaveABurntFaceThatClears) {
     struct Case {
         BlastSource source;
         bool atOnce, burnt;
@@ -189,7 +189,7 @@ TEST_F(ZombieTest, AnExplodingZombiesBlastTakesAtOnceAndTheExplosivesLeaveABurnt
     };
     for (const Case& c :
          {Case{BlastSource::explodingZombie, true, false}, Case{BlastSource::tnt, false, true},
-          Case{BlastSource::barrel, false, true}, Case{BlastSource::fireSaw, false, false}}) {
+          Case{BlastSource::barrel, false, true}, Case{BlastSource::fireSaw, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.source));
         engine::Ref<Zombie> z = zombie({0, 0});
         setOffBlast(*attempt, *world, c.source, {30, 0});
