@@ -148,11 +148,12 @@ void CounterStrip::addHint() {
     second.setFillColor(ink::darkBrown);
     second.setPosition({330, 128});
     // Upside down and leaning in, so that it points up at the energy box's plus from clear of the
-    // screen's close button; it bobs for as long as it exists.
+    // screen's close button. It bobs 10 points, half a second each way (the loop's time is there
+    // and back), for as long as it exists.
     auto& arrow = hint.add<Image>("image/instructions/arrow.png", Vec2{30, 40});
     arrow.setRotation(160);
     arrow.setPosition({energyX + 64, 56});
-    arrow.transition({.y = 63, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
+    arrow.transition({.y = 66, .time = 1000ms, .easing = Easing::ContinuousLoop, .iterations = 0});
     outOfEnergyHint = hint;
 }
 
@@ -209,11 +210,16 @@ engine::Group& freeRefillPopup(Economy& economy) {
     popup.text("Let's Refill Your Energy, This First Refill Is On Us.", 13, ink::grey, {200, 142}, {}, 150);
     popup.picture("image/energy/Funny.png", {352, 150}, Vec2{84, 84});
 
-    auto& got = popup.text("You've Got", 13, ink::brown, {0, 0});
+    auto words = [&popup](std::string text) -> BitmapText& {
+        auto& label =
+            popup.group().add<BitmapText>(std::string(patua4red), std::move(text), TextAlign::Center);
+        label.setScale(0.6f);
+        return label;
+    };
+    auto& got = words("You've Got");
     auto& box = popup.picture("image/energy/bacsk.png", {0, 0}, Vec2{36, 26});
     auto& bottle = popup.picture("image/energy/energy_boolle.png", {0, 0}, Vec2{30, 36});
-    auto& free = popup.group().add<BitmapText>(std::string(patua4red), "Free", TextAlign::Center);
-    free.setScale(0.6f);
+    auto& free = words("Free");
     layRow({&got, &box, &bottle, &free}, {240, 196}, 6);
     popup.text(std::to_string(totalEnergy), 16, kWhite, box.position());
 

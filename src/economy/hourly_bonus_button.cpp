@@ -198,7 +198,8 @@ Group& timeStampView1(Economy& economy, std::function<void()> onChange, BonusCon
         addShine(button, videoButtonSize);
         pulse(button);
         auto& arrow = popup.picture("hourlyBonus/arrow.png", {378, 222}, Vec2{30, 24});
-        arrow.transition({.x = 373, .time = 500ms, .easing = Easing::ContinuousLoop, .iterations = 0});
+        // 5 points left and back, half a second each way: the loop's time is there and back.
+        arrow.transition({.x = 373, .time = 1000ms, .easing = Easing::ContinuousLoop, .iterations = 0});
     }
     game.ads.setRewardAction(
         VideoReward::hourlyCoins,
