@@ -480,17 +480,26 @@ void CreateLevel::turnPiece(std::size_t index, float degrees) {
     drawOne(index);
 }
 
-// Pieces within reach of the released guide take its line; a turnable one stands along it.
+// Pieces within reach of the released guide take its line. A turnable one that the designer has
+// already dragged also stands along it; one rebuilt from a file and never moved keeps its turn.
 void CreateLevel::snapToGuide(bool vertical) {
     const float line = vertical ? guideHandles_[0]->x() : guideHandles_[1]->y();
+    const float turn = vertical ? 0.f : 90.f;
     for (Piece& piece : editor_.document.pieces) {
         const Vec2 anchor = pieceAnchor(piece);
         const float off = (vertical ? anchor.x : anchor.y) - line;
         if (std::abs(off) >= kGuideReach) continue;
         movePiece(piece, vertical ? Vec2{-off, 0} : Vec2{0, -off});
-        if (auto* placement = std::get_if<Placement>(&piece.record);
-            placement && paletteRowOf(piece).handling == Handling::ring)
-            placement->rotation = vertical ? 0.f : 90.f;
+        if (!piece.released || paletteRowOf(piece).handling != Handling::ring) continue;
+        if (auto* placement = std::get_if<Placement>(&piece.record)) {
+            placement->rotation = turn;
+        } else if (auto* door = std::get_if<EndPoints>(&piece.record)) {
+            // A sliding door's turn is that of its posts' line, a quarter turn from upright.
+            const float by = turn - (directionOf(door->first, door->second) - 90);
+            const Vec2 centre = pieceAnchor(piece);
+            door->first = rotatedAbout(door->first, centre, by);
+            door->second = rotatedAbout(door->second, centre, by);
+        }
     }
     drawAll();
 }

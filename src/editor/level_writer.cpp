@@ -27,6 +27,11 @@ void setExtra(ExtraKeys& extra, std::string_view key, const json& value) {
     extra.entries.emplace_back(std::string(key), std::move(text));
 }
 
+// A number of the editor's own keys, written as play's are: 0.7, not 0.699999988.
+json number(float value) {
+    return json::parse(numberText(value));
+}
+
 void eraseExtra(ExtraKeys& extra, std::string_view key) {
     std::erase_if(extra.entries, [&](const auto& entry) { return entry.first == key; });
 }
@@ -42,9 +47,9 @@ EndPoints slidingDoorRecord(EndPoints door) {
     Vec2 centre = (door.first + door.second) * 0.5f;
     Vec2 along = door.second - door.first;
     float turn = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float> - 90;
-    setExtra(door.extra, "x", centre.x);
-    setExtra(door.extra, "y", centre.y);
-    setExtra(door.extra, "rotation", turn);
+    setExtra(door.extra, "x", number(centre.x));
+    setExtra(door.extra, "y", number(centre.y));
+    setExtra(door.extra, "rotation", number(turn));
     return door;
 }
 
@@ -53,8 +58,8 @@ LaserTankRecord laserTankRecord(LaserTankRecord tank) {
     for (int edge : {1, 2}) {
         const Vec2 at = sectorPoint(tank, edge);
         const std::string n = std::to_string(edge);
-        setExtra(tank.extra, "ap" + n + "x", at.x);
-        setExtra(tank.extra, "ap" + n + "y", at.y);
+        setExtra(tank.extra, "ap" + n + "x", number(at.x));
+        setExtra(tank.extra, "ap" + n + "y", number(at.y));
     }
     return tank;
 }
@@ -62,9 +67,9 @@ LaserTankRecord laserTankRecord(LaserTankRecord tank) {
 json editorOnlyRecord(const Placement& placement, PieceKind kind) {
     json record = json::object();
     for (const auto& [key, text] : placement.extra.entries) record[key] = json::parse(text);
-    record["x"] = placement.position.x;
-    record["y"] = placement.position.y;
-    record["rotation"] = placement.rotation;
+    record["x"] = number(placement.position.x);
+    record["y"] = number(placement.position.y);
+    record["rotation"] = number(placement.rotation);
     record["name"] = std::string(pieceKindRow(kind).name);
     return record;
 }
@@ -161,12 +166,12 @@ engine::Expected<WrittenLevel, std::string> writeLevel(const LevelDocument& docu
     }
     for (std::size_t i = 0; i < kEditorOnly.size(); ++i)
         setExtra(level.extra, pieceKindRow(kEditorOnly[i]).key, editorOnly[i]);
-    setExtra(level.extra, "backgroundGroup", json{{"x", document.settings.pan}, {"y", 0}});
+    setExtra(level.extra, "backgroundGroup", json{{"x", number(document.settings.pan)}, {"y", 0}});
     if (document.settings.theme)
         setExtra(level.extra, "theme", *document.settings.theme);
     else
         eraseExtra(level.extra, "theme");
-    setExtra(level.extra, "defaultScale", document.settings.zoom);
+    setExtra(level.extra, "defaultScale", number(document.settings.zoom));
     writeSaws(level, document.settings);
 
     std::string text = level.toText();

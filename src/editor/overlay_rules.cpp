@@ -94,7 +94,7 @@ void RidersChoice::choose(int place, int code) {
 void RidersChoice::close(PathRecord& path) const {
     path.riders.clear();
     for (int code : places_) {
-        if (within(code, 1, kNone - 1)) path.riders.push_back(code);
+        if (code != 0) path.riders.push_back(code);
     }
 }
 

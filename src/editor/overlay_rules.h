@@ -66,7 +66,7 @@ private:
 class RidersChoice {
 public:
     static constexpr int kPlaces = 20;
-    static constexpr int kNone = 9;  // "None": the place stays empty
+    static constexpr int kNone = 9;  // "None": kept in the queue, where play seats nobody
     static constexpr std::array<std::string_view, 9> kRows{
         "Normal", "Normal1", "Cool", "Exploding", "Shield", "Fortune", "Weaponed", "Angel", "None"};
 
@@ -74,7 +74,7 @@ public:
 
     int code(int place) const { return places_.at(place - 1); }  // 0 when nothing is chosen there
     void choose(int place, int code);
-    // The path's riders in queue order; empty places and "None" write nothing.
+    // The path's riders in queue order, "None" among them; a place never chosen writes nothing.
     void close(PathRecord& path) const;
 
 private:

@@ -212,7 +212,7 @@ protected:
             caption(view(), std::to_string(place), {kLeft + kStep * static_cast<float>(place - 1), 36}, 9);
         for (int code = 1; code <= RidersChoice::kNone; ++code)
             caption(view(), std::string(RidersChoice::kRows[code - 1]),
-                    {kLeft - 14, kTop + kRow * static_cast<float>(code - 1)}, 12, TextAlign::Right);
+                    {kLeft - 14, kTop + kRow * static_cast<float>(code - 1)}, 16, TextAlign::Right);
         for (int place = 1; place <= RidersChoice::kPlaces; ++place) {
             auto& column = radios([this, place](int code) { choice_.choose(place, code); });
             for (int code = 1; code <= RidersChoice::kNone; ++code)

@@ -7,6 +7,7 @@
 #include "economy/counter_strip.h"
 #include "economy/economy.h"
 #include "economy/energy_overlays.h"
+#include "economy/video_offer.h"
 #include "engine/base/events.h"
 #include "engine/display/bitmap_text.h"
 #include "engine/display/transitions.h"
@@ -62,7 +63,7 @@ void Boost::create(const SceneEvent&) {
     for (std::size_t i = 0; i < tilePowers.size(); ++i) layTile(tilePowers[i], tileX[i]);
     layPlay();
     if (hasVideoOffer(level_)) layVideo();
-    panel_->add<GuardedButton>(
+    close_ = panel_->add<GuardedButton>(
         ButtonLook{
             .label = {}, .picture = "image/levelcomp/close.png", .centre = {398, 68}, .size = {41, 40}},
         Guard::make(game_.runtime.scheduler(), std::nullopt), [this] {
@@ -70,10 +71,11 @@ void Boost::create(const SceneEvent&) {
             leave(true);
         });
     if (level_ > lastLevelWithoutHelp) {
-        panel_->add<GuardedButton>(
+        help_ = panel_->add<GuardedButton>(
             ButtonLook{
                 .label = {}, .picture = "image/boosts/question.png", .centre = {104, 68}, .size = {30, 30}},
             Guard::make(game_.runtime.scheduler(), helpFade), [this] {
+                game_.playSound(Sound::tapSound);
                 std::vector<Power> shown;
                 for (Power p : tilePowers)
                     if (offered(game_.powers.price(p), unlocked(*game_.saves.gameData, p)))
@@ -82,10 +84,6 @@ void Boost::create(const SceneEvent&) {
             });
     }
     tutorial_ = tutorialVisit(level_, tutorialApplied_);
-    // The strip lies above the panel, but under a free-power instruction's backdrop unless the
-    // player needs its free refill.
-    const bool refillDue = game_.wallet.energy() <= 0 && menus_.economy.energy.freeRefillAvailable();
-    if (tutorialApplied_ && !refillDue) strip_->toBack();
     if (tutorial_) showTutorial();
 
     game_.runtime.events().listen(
@@ -204,7 +202,6 @@ void Boost::toggle(Power power) {
         if (freeTutorial) setPlayShown(true);
     } else {
         popIn(notEnoughAlert(game_, row.unit));
-        return;
     }
     if (game_.wallet.coins() >= coinsGoal) game_.goals.unlockGoal(Goal::coins5000);
 }
@@ -223,6 +220,7 @@ void Boost::layPlay() {
     // The energy the level costs, beside Play.
     const bool free = isFreeLevel(level_, highest_);
     auto& cost = panel_->add<Group>();
+    cost_ = cost;
     cost.setPosition({at.x + 64, at.y});
     picture(cost, "image/levelcomp/energy.png", {0, -8}, Vec2{12, 13});
     label(cost, free ? "0" : "1", 13, {0, 9}, ink);
@@ -240,6 +238,7 @@ void Boost::layVideo() {
                                                         .size = {120, 46}},
                                              Guard::make(game_.runtime.scheduler(), videoRearm),
                                              [this] { watchVideo(); });
+    video_ = video;
     auto pulse = [v = Ref<GuardedButton>(video)] {
         if (!v) return;
         v->transition({.xScale = 1.05f,
@@ -250,6 +249,7 @@ void Boost::layVideo() {
     };
     pulse();
     video.every(2500ms, pulse);
+    addShine(video, {120, 46});
     game_.ads.setRewardAction(
         VideoReward::boostPower, [this] { videoReward(); }, lifetime());
 }
@@ -259,19 +259,27 @@ void Boost::showTutorial() {
     if (!instruction) return;
     if (tutorialApplied_) {
         setPlayShown(false);
-        // The free power's tile, Play and Close stand above the instruction's backdrop.
+        // The free power's tile and what leads on from it stand above the instruction's backdrop;
+        // the other tiles stay under it.
         const auto power = tutorialPower(level_)->power;
         for (DisplayObject* lifted :
-             {static_cast<DisplayObject*>(tiles_.at(tileOf(power)).group.get()),
-              static_cast<DisplayObject*>(dimPlay_.get()), static_cast<DisplayObject*>(play_.get())})
+             std::initializer_list<DisplayObject*>{tiles_.at(tileOf(power)).group.get(), dimPlay_.get(),
+                                                   play_.get(), cost_.get(), help_.get(), close_.get()})
             if (lifted) view().adopt(*lifted);
-        view().adopt(panel_->child(panel_->numChildren() - 1));  // Close
+        // The counter strip goes under the panel, and so under the backdrop, unless the player
+        // needs its free refill, whose cover over Play must take the tap.
+        const bool refillDue = game_.wallet.energy() <= 0 && menus_.economy.energy.freeRefillAvailable();
+        if (refillDue)
+            strip_->toFront();
+        else
+            view().adopt(*strip_, view().indexOf(*panel_));
     }
     game_.runtime.transitions().to(*instruction, {.alpha = 1.f, .time = 10ms, .delay = 100ms}, lifetime());
 }
 
 void Boost::play() {
     game_.playSound(Sound::tapSound);
+    if (help_) help_->guard().setGate([] { return false; });  // the powers help is over for this visit
     if (game_.wallet.energy() > 0 || isFreeLevel(level_, highest_)) return startLevel();
     scenes().showOverlay(getEnergyScene, {.isModal = true});
 }
@@ -282,11 +290,17 @@ void Boost::startLevel() {
 }
 
 void Boost::watchVideo() {
+    const bool online = game_.checkInternet();
     game_.playSound(Sound::tapSound);
-    if (!game_.checkInternet()) {
-        popIn(connectionErrorScreen(game_), 250ms);
+    if (video_) {
+        video_->transition({.xScale = 1.1f, .yScale = 1.1f, .time = 100ms}).then([v = video_] {
+            if (v) v->transition({.xScale = 1.f, .yScale = 1.f, .time = 100ms, .delay = 100ms});
+        });
+    }
+    if (!online) {
+        growIn(connectionErrorScreen(game_));
     } else if (!game_.ads.showRewardedVideo(VideoReward::boostPower)) {
-        popIn(showAlert(game_, "Note!", {"Unable to load video", "please try again later."}), 250ms);
+        growIn(showAlert(game_, "Note!", {"Unable to load video", "please try again later."}));
     }
 }
 

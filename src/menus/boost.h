@@ -65,8 +65,9 @@ private:
     bool tutorialApplied_ = false;
     std::array<Tile, 3> tiles_;  // match saw, big saw, Skip
     engine::Ref<engine::Group> panel_;
-    engine::Ref<GuardedButton> play_;
+    engine::Ref<GuardedButton> play_, help_, close_, video_;
     engine::Ref<engine::Image> dimPlay_;
+    engine::Ref<engine::Group> cost_;  // the energy the level costs, beside Play
     engine::Ref<CounterStrip> strip_;
     bool listening_ = true;  // to suspend and resume, until the screen is left
 };

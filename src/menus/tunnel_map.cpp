@@ -78,7 +78,10 @@ TunnelMap::TunnelMap(Menus& menus) : menus_(menus), game_(menus.game) {}
 
 TunnelMap::~TunnelMap() = default;
 
-void TunnelMap::create(const SceneEvent&) {
+void TunnelMap::create(const SceneEvent& e) {
+    // The map starts afresh after it was dropped (by the settings opened over another screen),
+    // which also ends a hold on the free-coins button left by an unlock popup the back key closed.
+    if (e.firstEntry) menus_.flagfreecoinBtn = false;
     firstBuildOfRun(game_);
     auto& audio = game_.audio;
     audio.setVolume(menuMusicChannel, static_cast<float>(game_.saves.gameData->Volume));
@@ -97,6 +100,8 @@ void TunnelMap::create(const SceneEvent&) {
     picture(view(), "image/episode/right-Left.png", {435, 105}, Vec2{90, 130});
     picture(view(), "image/episode/shadow-stage.png", {240, 160}, Vec2{480, 320});
     layButtons();
+    // Nothing on the map takes a touch while its unlock popup is on the way.
+    if (blocker_) blocker_->toFront();
 }
 
 void TunnelMap::layDecoration() {
@@ -238,6 +243,7 @@ void TunnelMap::handOver() {
     if (!tunnelOpen(*game_.saves.levelData, next)) {
         // The tunnel just finished lacks the stars for the next: its unlock popup, shortly.
         auto& blocker = view().add<Rectangle>(480.f, 320.f);
+        blocker_ = blocker;
         blocker.setPosition({240, 160});
         blocker.setAlpha(0);
         blocker.setHitTestableWhenTransparent(true);

@@ -5,6 +5,7 @@
 // run seeds the stored data and shows the privacy intro until the ads consent is answered.
 #include "engine/display/group.h"
 #include "engine/display/image.h"
+#include "engine/display/shapes.h"
 #include "engine/scenes/scene.h"
 
 #include <array>
@@ -63,6 +64,7 @@ private:
     engine::Ref<engine::Group> comingSoonPlate_;
     std::array<engine::Ref<engine::Group>, 2> folded_;  // the settings and rate buttons
     engine::Ref<engine::Group> freeCoins_;
+    engine::Ref<engine::Rectangle> blocker_;  // over the map until a won tunnel's unlock popup is in
     std::unique_ptr<engine::ActivityIndicator> waiting_;  // while the map goes on to a tunnel by itself
     bool unfolded_ = false;
     bool swipeLock_ = false;  // an open tunnel has been chosen

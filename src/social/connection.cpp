@@ -162,7 +162,7 @@ Group& fbShare(Social& social, std::function<void()> onClose) {
         });
     });
 
-    auto& login = popup.button({"", "image/fbLogin/login-to-fb.png", {352, 226}, {140, 36}},
+    auto& login = popup.button({"", "image/fbLogin/login-to-fb.png", {352, 226}, {155, 40}},
                                popup.guard(1500ms), [&game, arrowTimer] {
                                    if (game.app.internet) {
                                        arrowTimer->cancel();

@@ -142,6 +142,16 @@ void prepareRanking(std::vector<FriendRecord>& friends, const std::optional<Me>&
                      [](const FriendRecord& a, const FriendRecord& b) { return a.score > b.score; });
 }
 
+std::size_t shortListReach(const std::vector<FriendRecord>& friends, const std::optional<Me>& me,
+                           std::optional<int> maxRows) {
+    const std::size_t n = friends.size();
+    std::size_t reach = std::min(maxRows ? static_cast<std::size_t>(std::max(0, *maxRows)) : n, n);
+    const auto own =
+        std::ranges::find_if(friends, [&](const FriendRecord& f) { return me && f.id == me->id; });
+    if (own != friends.end() && static_cast<std::size_t>(own - friends.begin()) < reach && reach < n) ++reach;
+    return reach;
+}
+
 std::vector<FriendRecord> friendsWithin(const std::vector<FriendRecord>& friends, const std::optional<Me>& me,
                                         int low, std::optional<int> high) {
     std::vector<FriendRecord> picked;

@@ -81,6 +81,10 @@ int firstColumnRows(int n);
 // The full ranking's order: the player's own row raised to their highest level, every level
 // between 1 and the last level, highest first.
 void prepareRanking(std::vector<FriendRecord>& friends, const std::optional<Me>& me, int userCurrLevel);
+// How many positions of the list the short list walks: `maxRows` of them (all by default), and
+// one more when the player's own record lies among them and a further record follows.
+std::size_t shortListReach(const std::vector<FriendRecord>& friends, const std::optional<Me>& me,
+                           std::optional<int> maxRows);
 // A tunnel's friends (low < score <= high), or one level's (score == low) without a high bound;
 // the player's own record left out.
 std::vector<FriendRecord> friendsWithin(const std::vector<FriendRecord>& friends, const std::optional<Me>& me,

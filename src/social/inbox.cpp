@@ -110,11 +110,12 @@ void InboxPopup::buildRows() {
             text.setAnchor({0, 0.5f});
             text.setFillColor(kInk);
             text.setPosition({70, y});
-            const auto guard = Guard::make(game.runtime.scheduler(), kRowRearm);
+            // Each button of the row has its own guard.
+            auto guard = [&game] { return Guard::make(game.runtime.scheduler(), kRowRearm); };
             if (r.kind == RequestKind::energyReceive) {
                 row.add<GuardedButton>(
                     ButtonLook{"ACCEPT", "image/inbox/accept-button.png", {350, y}, {76, 30}, 0.95f, 0.5f},
-                    guard, [this, &game, i] {
+                    guard(), [this, &game, i] {
                         game.playSound(Sound::tapSound);
                         game.wallet.setEnergy(
                             std::min(engine::addCapped(game.wallet.energy(), 1), totalEnergy));
@@ -126,18 +127,19 @@ void InboxPopup::buildRows() {
                 auto& disabled = row.add<Image>("image/inbox/send-button-disable.png", Vec2{76, 30});
                 disabled.setPosition({350, y});
                 disabled.setVisible(!open);
+                const auto sendGuard = guard();
                 auto& send = row.add<GuardedButton>(
-                    ButtonLook{"SEND", "image/inbox/send-button.png", {350, y}, {76, 30}, 0.95f, 0.6f}, guard,
-                    [this, &game, i, guard] {
+                    ButtonLook{"SEND", "image/inbox/send-button.png", {350, y}, {76, 30}, 0.95f, 0.6f},
+                    sendGuard, [this, &game, i, sendGuard] {
                         game.playSound(Sound::tapSound);
                         sendTo_ = params_.reqList[i].fromId;
                         sendRow_ = i;
-                        sendGuard_ = guard;
+                        sendGuard_ = sendGuard;
                     });
                 send.setVisible(open);
                 send.setEnabled(open);
             }
-            row.add<GuardedButton>(ButtonLook{"", "image/inbox/cancle.png", {436, y - 12}, {20, 20}}, guard,
+            row.add<GuardedButton>(ButtonLook{"", "image/inbox/cancle.png", {436, y - 12}, {20, 20}}, guard(),
                                    [this, &game, i] {
                                        game.playSound(Sound::tapSound);
                                        removeRow(i);

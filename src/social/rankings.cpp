@@ -190,12 +190,8 @@ Group& listFriends(Social& social, Group& parent, std::vector<FriendRecord> frie
 
     const auto me = readMe(game.app);
     const auto n = friends.size();
-    std::size_t rows =
-        std::min<std::size_t>(maxRows ? static_cast<std::size_t>(std::max(0, *maxRows)) : n, n);
+    const std::size_t rows = shortListReach(friends, me, maxRows);
     if (n >= 3) game.goals.unlockGoal(Goal::friendsRanking);
-    // The player's own record takes no row: the walk reaches one further when there is one.
-    if (me && std::ranges::any_of(friends, [&](const FriendRecord& f) { return f.id == me->id; }) && rows < n)
-        ++rows;
 
     auto shown = std::make_shared<std::vector<int>>();  // the levels of the rows drawn so far
     auto place = std::make_shared<float>(top + 25);
@@ -269,8 +265,10 @@ Group& friendsRanking(Social& social, std::vector<FriendRecord> friends, Ref<Dis
     prepareRanking(friends, me, game.saves.gameData->userCurrLevel);
     Popup popup(game, "friendsRanking");
     auto frame = rankingFrame(popup, "Friends Levels Completed", 0.35f);
+    // The cover holds every touch: its timer is its own, so that it goes even when the ranking
+    // has been closed before it.
     if (loadingCover) {
-        popup.group().after(2000ms, [loadingCover] {
+        loadingCover->after(2000ms, [loadingCover] {
             if (loadingCover) loadingCover->removeSelf();
         });
     }

@@ -26,9 +26,10 @@ struct TaskRow {
     const char* arrow;
 };
 
-// One task row of the overlay: its button, or its done state with the tick.
+// One task row of the overlay: its button, or its done state with the tick. `act` gets what turns
+// the row to its done state once the task is paid.
 void taskRow(Popup& popup, float y, const char* text, bool done,
-             std::function<void(Ref<Group>, const std::shared_ptr<Guard>&)> act) {
+             std::function<void(std::function<void()>, const std::shared_ptr<Guard>&)> act) {
     auto& label = popup.text(text, 15, kInk, {0, y}, {}, 175);
     label.setAnchor({0, 0.5f});
     label.setX(115);
@@ -38,12 +39,17 @@ void taskRow(Popup& popup, float y, const char* text, bool done,
     doneState.setVisible(done);
     if (done) return;
     auto guard = popup.guard(std::nullopt);
-    popup.group().add<GuardedButton>(
+    auto button = std::make_shared<Ref<GuardedButton>>();
+    auto markDone = [d = Ref<Group>(doneState), button] {
+        if (*button) (*button)->setVisible(false);
+        if (d) d->setVisible(true);
+    };
+    *button = popup.group().add<GuardedButton>(
         ButtonLook{
             .label = {}, .picture = "image/episode/twenable.png", .centre = {355, y}, .size = {64, 30}},
-        guard, [&game = popup.game(), act, d = Ref<Group>(doneState), guard] {
+        guard, [&game = popup.game(), act, markDone, guard] {
             game.playSound(Sound::tapSound);
-            act(d, guard);
+            act(markDone, guard);
         });
 }
 
@@ -111,7 +117,8 @@ void TwitterOverlay::create(const SceneEvent&) {
     // Opens the page, and a second later pays and marks the task done.
     auto task = [&game](std::string page, std::function<void(KpData&)> count, std::string message,
                         std::optional<Goal> after) {
-        return [&game, page, count, message, after](Ref<Group> done, const std::shared_ptr<Guard>& guard) {
+        return [&game, page, count, message, after](std::function<void()> markDone,
+                                                    const std::shared_ptr<Guard>& guard) {
             if (!game.app.internet) {
                 game.runtime.scheduler().after(
                     500ms,
@@ -123,10 +130,10 @@ void TwitterOverlay::create(const SceneEvent&) {
                 return;
             }
             (void)game.services.links.open(page);
-            later(game, 1000ms, [&game, count, message, after, done] {
+            later(game, 1000ms, [&game, count, message, after, markDone] {
                 count(game.saves.kpData.edit());
                 paySocialTask(game);
-                if (done) done->setVisible(true);
+                markDone();
                 showPostingAlert(game, {message}, [&game, after] {
                     if (after) game.goals.unlockGoal(*after);
                 });

@@ -1,4 +1,5 @@
 #include "world/level_fields.h"
+#include "world/level_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -206,3 +207,11 @@ void Writer::finish(const ExtraKeys& extra) {
 }
 
 }  // namespace gw::level_fields
+
+namespace gw {
+
+std::string numberText(float value) {
+    return level_fields::tidy(value).dump();
+}
+
+}  // namespace gw

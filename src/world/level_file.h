@@ -57,6 +57,10 @@ struct ObjectListRow {
 
 const ObjectListRow& objectListRow(ObjectList list);
 
+// How a level file writes a number: the shortest text that reads back as the same float, so the
+// zoom 0.7 stands as "0.7" and 100 as "100".
+std::string numberText(float value);
+
 struct LevelFile {
     Placement arrow;            // the launcher: its place and tilt
     int totalSaw = 0;           // the level's own saws; every start adds one normal saw

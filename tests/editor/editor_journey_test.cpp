@@ -378,17 +378,30 @@ TEST_F(EditorJourney, TapsAndHandlesDoWhatTheirKindSays) {
     drag({marker, marker + Vec2{-40, 60}});
     EXPECT_EQ(document().arrow.position, (Vec2{-350, 90}));
 
-    // The vertical guide's handle, let go, lines up what stands near it and leaves the rest.
+    // The vertical guide's handle, let go, lines up what stands near it and leaves the rest. Of
+    // the turnable pieces, those already dragged also stand along it: a wall, a sliding door lying
+    // flat. A wall as a file left it, never moved, keeps its turn.
     document().pieces.clear();
     document().pieces.push_back(newPiece(PieceKind::breakableWall, {106, 160}));
     std::get<Placement>(document().pieces.back().record).rotation = 30;
+    document().pieces.back().released = true;
     document().pieces.push_back(newPiece(PieceKind::coin, {125, 100}));
+    document().pieces.push_back(newPiece(PieceKind::unbreakableWall, {95, 120}));
+    std::get<Placement>(document().pieces.back().record).rotation = 30;
+    document().pieces.push_back({PieceKind::slidingDoor, EndPoints{{64, 200}, {144, 200}, {}}, true});
     open("createLevel");
     wait(300);
     drag({onStage({0, 230}), onStage({50, 230}), onStage({100, 230})});
     EXPECT_NEAR(piecePoints(document().pieces[0]).front().x, 100, 0.02f);
     EXPECT_EQ(std::get<Placement>(document().pieces[0].record).rotation, 0) << "it stands along the guide";
     EXPECT_EQ(piecePoints(document().pieces[1]).front().x, 125);
+    EXPECT_NEAR(piecePoints(document().pieces[2]).front().x, 100, 0.02f);
+    EXPECT_EQ(std::get<Placement>(document().pieces[2].record).rotation, 30) << "never dragged";
+    const auto& door = std::get<EndPoints>(document().pieces[3].record);
+    EXPECT_NEAR(door.first.x, 100, 0.02f);
+    EXPECT_NEAR(door.second.x, 100, 0.02f);
+    EXPECT_NEAR(door.distance(), 80, 0.02f);
+    EXPECT_NEAR((door.first.y + door.second.y) / 2, 200, 0.02f);
 }
 
 // Taking the first part of a piece of several lines its other parts up beside it again, once
@@ -525,7 +538,7 @@ TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     EXPECT_EQ(fortune.bonusType, SawKind::tapDown);
     EXPECT_EQ(fortune.bonusCount, 3);
 
-    // Riders: Cool first, "None" second, an angel fourth; nothing is written for the gap or "None".
+    // Riders: Cool first, "None" second, an angel fourth; "None" keeps its place, the gap writes nothing.
     doubleTap({250, 150});
     until("zombieGroup_overlay");
     auto at = [](int place, int code) {
@@ -536,7 +549,7 @@ TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     tap(at(4, 8));
     tap({462, 16});
     wait(500);
-    EXPECT_EQ(std::get<PathRecord>(document().pieces[1].record).riders, (std::vector<int>{3, 8}));
+    EXPECT_EQ(std::get<PathRecord>(document().pieces[1].record).riders, (std::vector<int>{3, 9, 8}));
 
     tap(kPlay);
     wait(300);
@@ -544,7 +557,8 @@ TEST_F(EditorJourney, TheOverlaysChooseByTouch) {
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(file->totalSaw, 3);
     EXPECT_EQ(file->minimumSaw, 4);
-    EXPECT_EQ(file->movingZombiePath.at(0).riders, (std::vector<int>{3, 8}));
+    EXPECT_EQ(file->movingZombiePath.at(0).riders, (std::vector<int>{3, 9, 8}));
+    EXPECT_EQ(file->movingZombiePath.at(0).riderCount(), 2);
     EXPECT_EQ(file->zombie.at(0).bonusCount, 3);
 }
 

@@ -110,7 +110,7 @@ TEST(LevelWriterTest, EditorKeysStandBesidePlays) {
     LevelDocument document;
     document.pieces.push_back(newPiece(PieceKind::slidingDoor, {100, 0}));
     document.pieces.push_back(newPiece(PieceKind::coin, {0, 0}));
-    document.pieces.push_back(newPiece(PieceKind::seeSaw, {0, 0}));
+    document.pieces.push_back(newPiece(PieceKind::seeSaw, {10.3f, 0}));
     auto json = nlohmann::json::parse(written(document).text);
     const auto& door = json["slidingDoor"][0];
     EXPECT_EQ(door["X1"], 100);
@@ -121,7 +121,9 @@ TEST(LevelWriterTest, EditorKeysStandBesidePlays) {
     EXPECT_EQ(door["rotation"], 0);
     EXPECT_EQ(json["coin"][0]["name"], "brain");
     EXPECT_EQ(json["seeSaw"][0]["name"], "seeSaw");
-    EXPECT_EQ(json["defaultScale"], kDefaultZoom);
+    // The editor's own numbers read as the designer set them, as play's do.
+    EXPECT_EQ(json["defaultScale"].dump(), "0.7");
+    EXPECT_EQ(json["seeSaw"][0]["x"].dump(), "10.3");
     EXPECT_FALSE(json.contains("theme")) << "no theme was chosen";
     for (const char* list : {"rope", "woodenBox", "flip", "bossZombie"})
         EXPECT_EQ(json[list].size(), 0u) << list;

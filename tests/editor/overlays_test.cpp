@@ -69,7 +69,7 @@ TEST(FortuneChoiceTest, KeepsTheZombiesBonusUnlessChanged) {
     EXPECT_EQ(odd.bonusCount, 4);
 }
 
-TEST(RidersChoiceTest, NoneAndGapsWriteNoRider) {
+TEST(RidersChoiceTest, NoneKeepsItsPlaceAndGapsWriteNothing) {
     PathRecord path;
     path.riders = {1};
     RidersChoice(path).close(path);
@@ -83,7 +83,9 @@ TEST(RidersChoiceTest, NoneAndGapsWriteNoRider) {
     EXPECT_EQ(choice.code(2), RidersChoice::kNone);
     EXPECT_EQ(choice.code(3), 0);
     choice.close(path);
-    EXPECT_EQ(path.riders, (std::vector<int>{1, 3, 8}));
+    EXPECT_EQ(path.riders, (std::vector<int>{1, RidersChoice::kNone, 3, 8}));
+    // Opened again, "None" is still chosen at place 2.
+    EXPECT_EQ(RidersChoice(path).code(2), RidersChoice::kNone);
 }
 
 }  // namespace

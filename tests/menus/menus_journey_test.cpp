@@ -161,12 +161,35 @@ TEST_F(MenusJourney, ALockedTunnelOpensItsPopupOnceTheTunnelBeforeIsWonAndSellsT
     runUntilScene("selectLevel");
 }
 
+TEST_F(MenusJourney, AnUnlockPopupClosedByTheBackKeyHoldsTheFreeCoinsButtonOnlyUntilTheMapStartsAfresh) {
+    start();
+    game().saves.levelData.edit().level = {30, 0, 0, 0};
+    game().db.recordWin(30, std::chrono::seconds(20), 900, 1);
+    goTo("menu", 30);
+    swipe(300, 200);
+    tap({240, 190});  // locked tunnel 2
+    EXPECT_EQ(topPopup(), "UnlockEpisodeScreen");
+    back();
+    EXPECT_TRUE(run->app.menus().flagfreecoinBtn);
+    goTo("menu", 30);  // an ordinary return keeps the hold
+    EXPECT_TRUE(run->app.menus().flagfreecoinBtn);
+
+    goTo("selectLevel", 30);
+    runtime().scenes().showOverlay("setting", {.isModal = true});  // drops the map
+    runFor(100ms);
+    runtime().scenes().hideOverlay();
+    runFor(600ms);
+    goTo("menu", 30);
+    EXPECT_FALSE(run->app.menus().flagfreecoinBtn);
+}
+
 TEST_F(MenusJourney, AWinThatFinishedATunnelWithoutItsStarsOpensTheUnlockPopupByItself) {
     start();
     game().saves.levelData.edit().level = {30, 0, 0, 0};
     game().app.UnlockEpisode = true;
     game().app.selectLevelFlag = SelectLevelFlag::current;
     goTo("menu", 30);
+    tap({55, 25});  // the free-coins button: nothing on the map answers meanwhile
     EXPECT_EQ(topPopup(), std::nullopt);
     runFor(400ms);
     EXPECT_EQ(topPopup(), "UnlockEpisodeScreen");
@@ -197,6 +220,19 @@ TEST_F(MenusJourney, ATutorialPowerIsFreeAndPlayWaitsForIt) {
     EXPECT_EQ(game().wallet.coins(), 0);
     tap({235, 265});
     runUntilScene("loading");
+}
+
+TEST_F(MenusJourney, TheTutorialBackdropLeavesHelpAndCloseWithinReach) {
+    providePrices();
+    start();
+    game().saves.levelData.edit().level = {8, 0, 0, 0};
+    goTo("boost", 8);
+    tap({104, 68});  // help
+    EXPECT_EQ(topPopup(), "showHelp");
+    back();
+    EXPECT_EQ(topPopup(), std::nullopt);
+    tap({398, 68});  // Close
+    runUntilScene("selectLevel");
 }
 
 TEST_F(MenusJourney, PowersArePaidForAndPaidBackOnCloseAndWhileAway) {

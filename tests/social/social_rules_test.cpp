@@ -107,6 +107,28 @@ TEST(Rankings, ThePlayerRisesToTheirProgressAndLevelsStayInRange) {
     EXPECT_EQ(order, (std::vector<std::pair<std::string, int>>{{"b", 120}, {"me", 14}, {"c", 12}, {"a", 1}}));
 }
 
+TEST(Rankings, TheShortListReachesPastThePlayerOnlyWhenItMeetsThem) {
+    const Me me{"me", "Sam", "Sam P"};
+    auto list = [](std::initializer_list<const char*> ids) {
+        std::vector<FriendRecord> friends;
+        for (const char* id : ids) friends.push_back(friendAt(id, 20));
+        return friends;
+    };
+    struct Case {
+        std::vector<FriendRecord> friends;
+        std::optional<int> maxRows;
+        std::size_t reach;
+    };
+    const Case cases[] = {
+        {list({"me", "a", "b", "c"}), 3, 4},       // the player first: three friends still show
+        {list({"a", "b", "c", "d", "me"}), 3, 3},  // the player beyond the rows: no fourth friend
+        {list({"a", "me"}), 3, 2},                 // rows lowered to the list, nothing further
+        {list({"a", "me", "b"}), std::nullopt, 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shortListReach(c.friends, me, c.maxRows), c.reach);
+    EXPECT_EQ(shortListReach(list({"me", "a", "b", "c"}), std::nullopt, 3), 3u) << "signed out";
+}
+
 TEST(Rankings, ATunnelHoldsTheLevelsAboveItsLowBound) {
     std::vector<FriendRecord> friends{friendAt("a", 30), friendAt("b", 31), friendAt("c", 60),
                                       friendAt("d", 61), friendAt("me", 45)};

@@ -4,6 +4,7 @@
 #include "core/events.h"
 #include "core/popup_kit.h"
 #include "engine/desktop/curl_http.h"
+#include "social/connection.h"
 #include "social/cross_promotion.h"
 #include "social/game_service.h"
 #include "social/inbox.h"
@@ -12,6 +13,7 @@
 #include "social/result_prompts.h"
 #include "social/review.h"
 #include "social/share.h"
+#include "social/sharing.h"
 #include "social/social.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
@@ -54,6 +56,15 @@ protected:
 
     std::vector<std::string> links;
 };
+
+// The buttons that show in a display tree, hidden parents hiding theirs.
+int buttonsShown(const engine::DisplayObject& object) {
+    if (!object.isVisible()) return 0;
+    int shown = dynamic_cast<const GuardedButton*>(&object) ? 1 : 0;
+    if (const auto* group = dynamic_cast<const engine::Group*>(&object))
+        for (int i = 0; i < group->numChildren(); ++i) shown += buttonsShown(group->child(i));
+    return shown;
+}
 
 TEST_F(SocialScreensTest, NextAsksForAReviewAfterLevels12And27OnlineUntilAccepted) {
     struct Case {
@@ -241,6 +252,17 @@ TEST_F(SocialScreensTest, AGiftIsStoredAndHonouredForADay) {
         << "nothing stored";
 }
 
+TEST_F(SocialScreensTest, TheViewAllCoverGoesAfterTwoSecondsEvenWhenTheRankingWentFirst) {
+    const engine::Ref<engine::Group> cover(spinnerCover(game().popups.layer(), 0.5f));
+    friendsRanking(social(), {{"2001", "Maya L", "Maya", "", 50}}, cover).setAlpha(1);
+    runFor(100ms);
+    ASSERT_TRUE(game().popups.back());  // the ranking goes at once; the cover holds every touch
+    runFor(1500ms);
+    EXPECT_TRUE(cover);
+    runFor(600ms);
+    EXPECT_FALSE(cover) << "a cover left behind would hold the stage for good";
+}
+
 TEST_F(SocialScreensTest, AcceptedEnergyStopsAtAFullStore) {
     game().wallet.setEnergy(9);
     const auto requests = readRequests(nlohmann::json::parse(R"([
@@ -285,6 +307,22 @@ TEST_F(SocialScreensTest, ASentEnergyIsRecordedAndClosesTheInbox) {
     tap({360, 87});  // within the day the button is spent and takes no tap
     social().answerInbox("success");
     EXPECT_EQ(game().db.lastEnergyRequest("1000", "2001"), sent);
+}
+
+TEST_F(SocialScreensTest, ARowCanBeDismissedRightAfterItsSend) {
+    setOnline(true);
+    signIn();
+    const auto requests = readRequests(nlohmann::json::parse(R"([
+        {"id": "a", "from": {"id": "2001", "name": "Maya"}, "data": "{\"type\": \"EnergySend\"}"}
+    ])"));
+    runtime().scenes().showOverlay(inboxPopupScene, {.isModal = true, .params = InboxParams{requests, {}}});
+    runFor(100ms);
+    const auto& view = runtime().scenes().overlay()->view();
+    EXPECT_EQ(buttonsShown(view), 3) << "SEND, dismiss and close";
+    tap({360, 87});  // SEND, waiting for its answer
+    tap({446, 75});  // dismiss
+    runFor(800ms);
+    EXPECT_EQ(buttonsShown(view), 1) << "the row is gone";
 }
 
 TEST_F(SocialScreensTest, OnlyTheFirstAcceptedInvitationPays) {
@@ -387,6 +425,24 @@ TEST_F(SocialScreensTest, TheOtherGamesIconNeverRepeatsAndItsPopupClosesByBackKe
     EXPECT_TRUE(game().popups.back());
     runFor(50ms);
     EXPECT_TRUE(popups().empty());
+}
+
+TEST_F(SocialScreensTest, APaidTwitterTaskShowsItsRowDoneFromThenOn) {
+    setOnline(true);
+    const int coins = game().wallet.coins();
+    auto openOverlay = [&] {
+        runtime().scenes().showOverlay(twitterScene, {.isModal = true});
+        runFor(600ms);
+        return buttonsShown(runtime().scenes().overlay()->view());
+    };
+    EXPECT_EQ(openOverlay(), 3) << "follow, post and close";
+    tap({355, 130});  // follow
+    runFor(1100ms);
+    EXPECT_EQ(game().wallet.coins(), coins + socialTaskCoins);
+    EXPECT_EQ(buttonsShown(runtime().scenes().overlay()->view()), 2) << "the follow row turned to done";
+    runtime().scenes().hideOverlay();
+    runFor(600ms);
+    EXPECT_EQ(openOverlay(), 2);
 }
 
 TEST_F(SocialScreensTest, SharingHandsMailToTheSystemAndNeedsTheNetwork) {
