@@ -73,7 +73,7 @@ void Boost::create(const SceneEvent&) {
     if (level_ > lastLevelWithoutHelp) {
         help_ = panel_->add<GuardedButton>(
             ButtonLook{
-                .label = {}, .picture = "image/boosts/question.png", .centre = {104, 68}, .size = {30, 30}},
+                .label = {}, .picture = "image/boosts/question.png", .centre = {106, 103}, .size = {30, 30}},
             Guard::make(game_.runtime.scheduler(), helpFade), [this] {
                 game_.playSound(Sound::tapSound);
                 std::vector<Power> shown;

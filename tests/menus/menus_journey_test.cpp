@@ -227,7 +227,7 @@ TEST_F(MenusJourney, TheTutorialBackdropLeavesHelpAndCloseWithinReach) {
     start();
     game().saves.levelData.edit().level = {8, 0, 0, 0};
     goTo("boost", 8);
-    tap({104, 68});  // help
+    tap({106, 103});  // help
     EXPECT_EQ(topPopup(), "showHelp");
     back();
     EXPECT_EQ(topPopup(), std::nullopt);

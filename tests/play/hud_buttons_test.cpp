@@ -501,7 +501,7 @@ TEST_F(HudButtons, TheBoostScreensHelpButtonOpensItFromLevelEightOn) {
         runtime().scenes().gotoScene("boost");
         runUntilScene("boost");
         runFor(300ms);
-        tap({104, 68});
+        tap({106, 103});
         runFor(300ms);
         EXPECT_EQ(topPopup(), number == 7 ? std::nullopt : std::optional<std::string>("showHelp"));
         if (auto help = game().popups.find("showHelp")) game().popups.close(*help);
