@@ -2,6 +2,7 @@
 #include "editor/editor.h"
 #include "editor/palette.h"
 #include "editor/scene_kit.h"
+#include "engine/base/math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +24,6 @@ constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 constexpr float kMarkerLeftmost = -350, kMarkerHighest = 40, kMarkerLowest = 90;
 
 using Role = PartId::Role;
-
-float directionOf(Vec2 from, Vec2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * kDegrees;
-}
 
 Vec2 rotatedAbout(Vec2 point, Vec2 centre, float degrees) {
     const float a = degrees / kDegrees;
@@ -85,7 +82,7 @@ void CreateLevel::movePart(Vec2 at) {
             const Vec2 centre = pieceAnchor(editor_.document.pieces[ringPiece_]);
             // Directions straight from the arc tangent: the step that crosses the line left of the
             // centre counts a whole turn the other way, which the picture does not show.
-            const float turn = directionOf(centre, at) - directionOf(centre, d.last);
+            const float turn = angleBetween(centre, at) - angleBetween(centre, d.last);
             d.last = at;
             ring_->setRotation(ring_->rotation() + turn);
             turnPiece(ringPiece_, turn);
@@ -113,7 +110,7 @@ void CreateLevel::movePart(Vec2 at) {
             break;
         case Role::angle: {
             auto& tank = std::get<LaserTankRecord>(piece.record);
-            (d.part.index == 1 ? tank.angle1 : tank.angle2) = directionOf(tank.position, to);
+            (d.part.index == 1 ? tank.angle1 : tank.angle2) = angleBetween(tank.position, to);
             break;
         }
         case Role::arrow: return;
@@ -232,7 +229,7 @@ void CreateLevel::snapToGuide(bool vertical) {
             placement->rotation = turn;
         } else if (auto* door = std::get_if<EndPoints>(&piece.record)) {
             // A sliding door's turn is that of its posts' line, a quarter turn from upright.
-            const float by = turn - (directionOf(door->first, door->second) - 90);
+            const float by = turn - (angleBetween(door->first, door->second) - 90);
             const Vec2 centre = pieceAnchor(piece);
             door->first = rotatedAbout(door->first, centre, by);
             door->second = rotatedAbout(door->second, centre, by);
