@@ -28,11 +28,7 @@ constexpr Vec2 kSampleBox{46, 28};
 void CreateLevel::buildPalette() {
     auto& panel = view().add<Group>();
     panel_ = panel;
-    auto& backdrop = panel.add<Rectangle>(kScreen.x, kScreen.y);
-    backdrop.setFillColor(Color::rgb255(0, 0, 0, 150));
-    backdrop.setPosition(kScreen * 0.5f);
-    backdrop.onTouch = [](TouchEvent&) { return true; };
-    backdrop.onTap = [](const TapEvent&) { return true; };
+    touchCover(panel, 150);
 
     const auto rows = paletteRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {

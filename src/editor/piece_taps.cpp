@@ -103,11 +103,7 @@ void CreateLevel::openForcePicker(std::size_t index) {
                                                     "1.0",  "1.2", "1.4", "1.6", "1.8", "2.0"};
     auto& group = view().add<Group>();
     picker_ = group;
-    auto& shade = group.add<Rectangle>(kScreen.x, kScreen.y);
-    shade.setFillColor(Color::rgb255(0, 0, 0, 120));
-    shade.setPosition(kScreen * 0.5f);
-    shade.onTouch = [](TouchEvent&) { return true; };
-    shade.onTap = [](const TapEvent&) { return true; };
+    touchCover(group, 120);
     label(group, "Force", {190, 62}, 12);
     label(group, "Damping", {290, 62}, 12);
     auto& wheel = group.add<PickerWheel>(PickerWheelStyle{.columns = {{kForces, 3, 100}, {kDampings, 0, 100}},

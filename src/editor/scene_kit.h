@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
+#include "engine/display/shapes.h"
 #include "engine/display/text.h"
 
 #include <cmath>
@@ -27,6 +28,16 @@ inline engine::Text& label(engine::Group& parent, std::string words, engine::Vec
     text.setFillColor(colour);
     text.setPosition(centre);
     return text;
+}
+
+// A dark cover over the whole stage that takes every touch and tap, so that nothing under it acts.
+inline engine::Rectangle& touchCover(engine::Group& parent, int alpha) {
+    auto& cover = parent.add<engine::Rectangle>(kScreen.x, kScreen.y);
+    cover.setFillColor(engine::Color::rgb255(0, 0, 0, alpha));
+    cover.setPosition(kScreen * 0.5f);
+    cover.onTouch = [](engine::TouchEvent&) { return true; };
+    cover.onTap = [](const engine::TapEvent&) { return true; };
+    return cover;
 }
 
 }  // namespace gw::editor_kit
