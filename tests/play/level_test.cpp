@@ -230,13 +230,15 @@ TEST_F(LevelPlayTest, ALevelFileThatCannotBePlayedSaysWhyAndChargesNothing) {
         std::optional<std::string_view> file;
         std::vector<std::string_view> says;  // lines of the alert
     };
-    // A level that does not ship yet; once they all do, one that cannot be read stands in for it.
+    // A level that does not ship yet; once they all do, the last one, cut off before its end,
+    // stands in for it. (A directory cannot: the resource search passes over it to the shipped file.)
     int absent = 120;
-    while (absent > 1 && fs::exists(fs::path(GRAVEWICK_ASSETS) / fmt::format("levels/level-{}.txt", absent)))
+    while (absent >= 1 && fs::exists(fs::path(GRAVEWICK_ASSETS) / fmt::format("levels/level-{}.txt", absent)))
         --absent;
+    const bool allShip = absent == 0;
+    if (allShip) absent = 120;
     const std::string absentName = fmt::format("levels/level-{}.txt", absent);
-    const bool allShip = fs::exists(fs::path(GRAVEWICK_ASSETS) / absentName);
-    if (allShip) fs::create_directories(ownResources / absentName);
+    if (allShip) putLevel(absent, R"({"arrow": {"x": -374, "y": 40)");
     const int broken = absent == 10 ? 11 : 10;
     const std::string brokenName = fmt::format("levels/level-{}.txt", broken);
     const Case cases[] = {
