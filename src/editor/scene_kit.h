@@ -1,5 +1,5 @@
 #pragma once
-// What the editor scene's files share: the stage's size and the two builders its controls use.
+// What the editor scene's files share: the stage's size and the small builders its controls use.
 #include "core/constants.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
