@@ -50,23 +50,16 @@ public:
     const BitmapFont* bitmapFont(std::string_view) override { return nullptr; }
 };
 
-void BM_PhysicsWorldStep(benchmark::State& state) {
-    NoResources resources;
-    Scheduler scheduler;
-    Transitions transitions(scheduler);
-    DisplayContext context{resources, scheduler, transitions};
-    auto root = std::make_unique<Group>(context);
-    PhysicsWorld physics;
-    physics.setRoot(*root);
-    physics.start();
+// The static blocks and the thrown saws, under `root`.
+std::vector<Body*> buildLayout(Group& root, PhysicsWorld& physics) {
     for (int i = 0; i < kStatic; ++i) {
-        auto& block = root->add<Rectangle>(kBlockSize.x, kBlockSize.y);
+        auto& block = root.add<Rectangle>(kBlockSize.x, kBlockSize.y);
         block.setPosition(blockAt(i));
         physics.addBody(block, {.type = BodyType::Static});
     }
     std::vector<Body*> saws;
     for (int i = 0; i < kMoving; ++i) {
-        auto& saw = root->add<engine::Circle>(kSawRadius);
+        auto& saw = root.add<engine::Circle>(kSawRadius);
         saw.setPosition(sawAt(i));
         saws.push_back(&physics.addBody(saw, {.shape = shape::Circle{kSawRadius},
                                               .density = 2,
@@ -76,15 +69,32 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
                                               .gravityScale = 0.7f}));
         saws.back()->setLinearVelocity(kThrow);
     }
+    return saws;
+}
+
+// Every `kRethrowTicks`th call throws the saws again from their starts.
+void rethrowNow(int& tick, const std::vector<Body*>& saws) {
+    if (++tick % kRethrowTicks != 0) return;
+    for (int i = 0; i < kMoving; ++i) {
+        saws[i]->object()->setPosition(sawAt(i));
+        saws[i]->setLinearVelocity(kThrow);
+    }
+}
+
+void BM_PhysicsWorldStep(benchmark::State& state) {
+    NoResources resources;
+    Scheduler scheduler;
+    Transitions transitions(scheduler);
+    DisplayContext context{resources, scheduler, transitions};
+    auto root = std::make_unique<Group>(context);
+    PhysicsWorld physics;
+    physics.setRoot(*root);
+    physics.start();
+    const std::vector<Body*> saws = buildLayout(*root, physics);
     while (root->numChildren() < kObjects) root->add<Rectangle>(4.f, 4.f).setPosition({-100, -100});
     int tick = 0;
     for (auto _ : state) {
-        if (++tick % kRethrowTicks == 0) {
-            for (int i = 0; i < kMoving; ++i) {
-                saws[i]->object()->setPosition(sawAt(i));
-                saws[i]->setLinearVelocity(kThrow);
-            }
-        }
+        rethrowNow(tick, saws);
         physics.step();
     }
     root.reset();
@@ -100,23 +110,7 @@ void BM_EngineTick(benchmark::State& state) {
     PhysicsWorld& physics = runtime.physics();
     physics.setRoot(world);
     physics.start();
-    for (int i = 0; i < kStatic; ++i) {
-        auto& block = world.add<Rectangle>(kBlockSize.x, kBlockSize.y);
-        block.setPosition(blockAt(i));
-        physics.addBody(block, {.type = BodyType::Static});
-    }
-    std::vector<Body*> saws;
-    for (int i = 0; i < kMoving; ++i) {
-        auto& saw = world.add<engine::Circle>(kSawRadius);
-        saw.setPosition(sawAt(i));
-        saws.push_back(&physics.addBody(saw, {.shape = shape::Circle{kSawRadius},
-                                              .density = 2,
-                                              .friction = 0.2f,
-                                              .bounce = 0.3f,
-                                              .filter = {.group = -1},
-                                              .gravityScale = 0.7f}));
-        saws.back()->setLinearVelocity(kThrow);
-    }
+    const std::vector<Body*> saws = buildLayout(world, physics);
     int fired = 0;
     for (int i = 0; world.numChildren() < kObjects; ++i) {
         auto& dot = world.add<Rectangle>(4.f, 4.f);
@@ -129,12 +123,7 @@ void BM_EngineTick(benchmark::State& state) {
     }
     int tick = 0;
     for (auto _ : state) {
-        if (++tick % kRethrowTicks == 0) {
-            for (int i = 0; i < kMoving; ++i) {
-                saws[i]->object()->setPosition(sawAt(i));
-                saws[i]->setLinearVelocity(kThrow);
-            }
-        }
+        rethrowNow(tick, saws);
         runtime.tick();
     }
     benchmark::DoNotOptimize(fired);

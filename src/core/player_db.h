@@ -60,8 +60,6 @@ public:
     PlayerDb(PlayerDb&&) noexcept;
     PlayerDb& operator=(PlayerDb&&) noexcept;
 
-    bool isOpen() const { return db_ != nullptr; }
-
     // Creates the tables that are missing and fills in the rows that are missing: the 120 levels
     // and one row per goal definition. Returns how many rows it added.
     int seed(const std::vector<GoalDefinition>& goals);

@@ -5,6 +5,7 @@
 #include "world/level_file.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>

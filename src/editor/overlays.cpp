@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "editor/editor.h"
 #include "editor/overlay_rules.h"
+#include "editor/scene_kit.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -21,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kScreen{480, 320};
+using editor_kit::kScreen;
 constexpr float kRadius = 6;
 constexpr Color kInk = kWhite;
 constexpr Color kChosen = Color::rgb255(250, 200, 40);

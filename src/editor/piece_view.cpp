@@ -1,5 +1,6 @@
 #include "editor/piece_view.h"
 
+#include "engine/base/math.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/sprite.h"
@@ -197,12 +198,8 @@ void drawZombie(Drawer& d, const ZombieRecord& z) {
     d.whole(d.still(faceLook(kind).sheet, facePosition(kind, z.position)));
 }
 
-float degreesBetween(Vec2 from, Vec2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * kDegrees;
-}
-
 void drawSlidingDoor(Drawer& d, const EndPoints& door) {
-    const float turn = degreesBetween(door.first, door.second) - 90;
+    const float turn = angleBetween(door.first, door.second) - 90;
     auto& bar = d.picture("image/midel_line_pumkin.png", {10, std::max(door.distance(), 1.f)},
                           (door.first + door.second) * 0.5f, turn);
     d.whole(bar);

@@ -81,4 +81,7 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// The seven stocked kinds as the wallet and the attempt's power buttons hold them now.
+SawStock stockedSaws(const Game& game, const Attempt& attempt);
+
 }  // namespace gw

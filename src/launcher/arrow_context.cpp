@@ -36,7 +36,7 @@ void ArrowContext::removeFrameListener(std::uint64_t id) {
     game.runtime.scheduler().removeFrameListener(id);
 }
 
-SawStock ArrowContext::stock() const {
+SawStock stockedSaws(const Game& game, const Attempt& attempt) {
     const KpData& wallet = *game.saves.kpData;
     const GameData& unlocks = *game.saves.gameData;
     SawStock stock;
@@ -52,6 +52,10 @@ SawStock ArrowContext::stock() const {
     set(SawKind::bigSaw, attempt.powers.bigSaw, unlocks.BigSawLocked);
     set(SawKind::skip, attempt.powers.skip, unlocks.SkipLocked);
     return stock;
+}
+
+SawStock ArrowContext::stock() const {
+    return stockedSaws(game, attempt);
 }
 
 int ArrowContext::spendStock(SawKind kind) {

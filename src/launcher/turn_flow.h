@@ -38,8 +38,6 @@ public:
     void pauseTurnTimer() { turnTimer_.pause(); }
     void resumeTurnTimer() { turnTimer_.resume(); }
     bool turnTimerRunning() const { return turnTimer_.active(); }
-    // Whether a checker has held the attempt at rest and the decision is coming or taken.
-    bool checkerRunning() const { return checkWeaponTimer_.active(); }
 
 private:
     struct WatchedWheel {

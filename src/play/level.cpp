@@ -259,21 +259,7 @@ void Level::resume() {
 }
 
 SawStock Level::sawStock() const {
-    SawStock stock;
-    const KpData& wallet = *game.saves.kpData;
-    const GameData& flags = *game.saves.gameData;
-    auto set = [&stock](SawKind kind, int count, const std::optional<bool>& unlocked) {
-        stock.of(kind) = count;
-        stock.unlock(kind, unlocked.value_or(false));
-    };
-    set(SawKind::normal, wallet.normalCount, flags.normalLocked);
-    set(SawKind::fire, wallet.fireCount, flags.fireLocked);
-    set(SawKind::hammer, wallet.hammerCount, flags.hammerLocked);
-    set(SawKind::tapDown, wallet.tapDownCount, flags.tapdownLocked);
-    set(SawKind::spike, attempt_->powers.spike, flags.SpikeBallLocked);
-    set(SawKind::bigSaw, attempt_->powers.bigSaw, flags.BigSawLocked);
-    set(SawKind::skip, attempt_->powers.skip, flags.SkipLocked);
-    return stock;
+    return stockedSaws(game, *attempt_);
 }
 
 void Level::afterResume() {

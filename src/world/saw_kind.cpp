@@ -12,13 +12,6 @@ std::string_view sawKindName(SawKind kind) {
     return kNames[static_cast<std::size_t>(kind)];
 }
 
-std::optional<SawKind> sawKindNamed(std::string_view name) {
-    for (SawKind kind : kStockedSaws) {
-        if (sawKindName(kind) == name) return kind;
-    }
-    return std::nullopt;
-}
-
 std::optional<SawKind> sawKindOfCode(int code) {
     if (code < 1 || code > static_cast<int>(kWeaponSaws.size())) return std::nullopt;
     return kWeaponSaws[static_cast<std::size_t>(code - 1)];

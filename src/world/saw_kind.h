@@ -15,7 +15,6 @@ inline constexpr std::array kStockedSaws{SawKind::normal, SawKind::fire,   SawKi
 
 // "normal", "fire", "hammer", "tapDown", "spike", "bigSaw", "Skip": also the picture folders.
 std::string_view sawKindName(SawKind kind);
-std::optional<SawKind> sawKindNamed(std::string_view name);
 
 // Level-file codes: 1 normal, 2 fire, 3 hammer, 4 tapDown. Other codes name no saw.
 std::optional<SawKind> sawKindOfCode(int code);

@@ -43,10 +43,6 @@ static_assert([] {
 
 }  // namespace
 
-std::span<const ZombieKindRow> zombieKindRows() {
-    return kZombieKinds;
-}
-
 const ZombieKindRow& zombieKindRow(ZombieKind kind) {
     return kZombieKinds[static_cast<std::size_t>(kind)];
 }
@@ -56,10 +52,6 @@ std::optional<ZombieKind> zombieKindNamed(std::string_view type) {
         if (row.type == type) return row.kind;
     }
     return std::nullopt;
-}
-
-std::span<const RiderRow> riderRows() {
-    return kRiders;
 }
 
 const RiderRow* riderRow(int code) {

@@ -2,7 +2,6 @@
 // The zombie kinds a level file can place, one row each, and the rider codes of a moving path.
 // Kinds differ here only in numbers; what a kind does lives with its class.
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace gw {
@@ -18,7 +17,6 @@ struct ZombieKindRow {
     bool halves;            // its dead halves are made right after it is placed
 };
 
-std::span<const ZombieKindRow> zombieKindRows();
 const ZombieKindRow& zombieKindRow(ZombieKind kind);
 std::optional<ZombieKind> zombieKindNamed(std::string_view type);
 
@@ -30,7 +28,6 @@ struct RiderRow {
     bool halves;  // the path makes its dead halves
 };
 
-std::span<const RiderRow> riderRows();
 const RiderRow* riderRow(int code);  // nothing for a code that builds no rider
 
 inline bool isEnemy(const RiderRow& rider) {

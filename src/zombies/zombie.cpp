@@ -106,10 +106,6 @@ void prizeBurstAt(const engine::DisplayObject& object, Prize kind) {
     coinAnimcall(*stage, kind, object.parent()->localToContent(object.position()));
 }
 
-Zombie* zombieOf(engine::DisplayObject& object) {
-    return dynamic_cast<Zombie*>(levelObjectOf(object));
-}
-
 void forEachOfKind(engine::Group& world, Type1 kind, const std::function<void(Zombie&, bool riding)>& fn) {
     std::vector<engine::Ref<Zombie>> standing, riders;
     auto sameKind = [kind](engine::DisplayObject& o) -> Zombie* {

@@ -180,9 +180,6 @@ void eachFrameWhile(Attempt& attempt, const engine::DisplayObject& subject, std:
 // A prize burst from where `object` stands, drawn over everything on the stage.
 void prizeBurstAt(const engine::DisplayObject& object, Prize kind);
 
-// The zombie a body belongs to, if any.
-Zombie* zombieOf(engine::DisplayObject& object);
-
 // Calls `fn` for every living zombie of `kind` in `world`, standing ones (from the last child
 // to the first) before riders of the moving paths; `fn` is told whether it rides.
 void forEachOfKind(engine::Group& world, Type1 kind, const std::function<void(Zombie&, bool riding)>& fn);
